@@ -1,0 +1,15 @@
+# Every library comes from Debian's packages; scripts/test and scripts/play install them.
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)   # no version: Debian's version file for it is broken
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(nlohmann_json 3.11 REQUIRED CONFIG)
+find_package(fmt REQUIRED CONFIG)
+find_package(CLI11 REQUIRED CONFIG)
+find_package(CURL REQUIRED)
+if(LK_BUILD_TESTS)
+  find_package(GTest REQUIRED CONFIG)
+endif()
+if(LK_BUILD_BENCH)
+  find_package(benchmark REQUIRED CONFIG)
+endif()

@@ -1,0 +1,15 @@
+# lk_warnings: the warning set for our own code. Third-party headers come in as SYSTEM includes
+# through their imported targets, so their warnings never fail our build.
+add_library(lk_warnings INTERFACE)
+target_compile_options(lk_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror)
+
+# lk_library(NAME SOURCES... [LINK libs...]) makes one static library per source folder, with the
+# src/ root on its include path so that headers are included as "platform/scene/SceneObject.h".
+function(lk_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE lk_warnings)
+endfunction()
