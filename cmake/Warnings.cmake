@@ -13,3 +13,15 @@ function(lk_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE lk_warnings)
 endfunction()
+
+# lk_test(NAME SOURCES... LINK libs...) makes one GoogleTest executable registered with ctest. Tests
+# run with the working directory set to the build tree and the data folder pointed at a temporary
+# place, so no test writes into the user's saves.
+function(lk_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock lk_warnings)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LITTLE_KITCHEN_DATA=${CMAKE_BINARY_DIR}/test-data;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
