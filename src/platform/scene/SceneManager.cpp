@@ -124,12 +124,13 @@ SceneManager::BuildScope::~BuildScope() {
 }
 
 void SceneManager::WakePending() {
-  // Awake may build more objects, which append here and wake in turn.
-  for (std::size_t i = 0; i < _pendingWake.size(); ++i) {
-    Component* c = _pendingWake[i];
+  // Take this build's batch first: an Awake that builds more opens its own scope, whose batch then
+  // wakes when that scope closes, inside the Awake, as a nested build should.
+  std::vector<Component*> batch;
+  batch.swap(_pendingWake);
+  for (Component* c : batch) {
     if (!c->_awoken && !c->_destroyed && c->Owner().ActiveInHierarchy()) Wake(*c);
   }
-  _pendingWake.clear();
 }
 
 void SceneManager::Wake(Component& c) {
@@ -170,9 +171,9 @@ void SceneManager::FlushDestroyed() {
       if (c->Owner().IsDestroyed()) continue;  // leaves with its object below
       Disable(*c);
       if (c->_awoken) c->OnDestroy();
-      auto& list = c->Owner()._components;
-      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
-      c->Owner().GetScene().MarkDirty();
+      SceneObject& owner = c->Owner();
+      owner.GetScene().MarkDirty();
+      std::erase_if(owner._components, [c](const auto& p) { return p.get() == c; });
     }
     // Only the topmost destroyed objects are removed; their subtrees go with them. Decide that
     // before anything is freed.
