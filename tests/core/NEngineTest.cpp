@@ -125,8 +125,9 @@ TEST_F(NEngineTest, SceneChangesAreReportedWithThePreviousNameAndTheOldCurrentNa
     // Subscribe from a component that wakes after the engine in the same build.
     struct Listener : platform::Component {
       std::vector<std::string>* seen = nullptr;
+      platform::ScopedConnection link;
       void Awake() override {
-        NEngine::Instance()->OnChangeScene.Add([this](const ChangeSceneEv& ev) {
+        link = NEngine::Instance()->OnChangeScene.Add([this](const ChangeSceneEv& ev) {
           seen->push_back(ev.SceneName() + "<" + ev.PrevScene + (ev.IsInitial() ? " initial" : "") + " cur=" +
                           NEngine::Instance()->CurSceneName());
         });
@@ -135,14 +136,18 @@ TEST_F(NEngineTest, SceneChangesAreReportedWithThePreviousNameAndTheOldCurrentNa
     s.CreateObject("Listener").AddComponent<Listener>().seen = &seen;
   });
   m.LoadSceneNow("Boot");
+  // The listener lives in "Boot", so it hears the first load and leaves with its scene before the next.
+  ASSERT_EQ(seen.size(), 1U);
+  EXPECT_EQ(seen[0], "Boot< initial cur=");
+  std::vector<std::string> later;
+  platform::ScopedConnection link = NEngine::Instance()->OnChangeScene.Add([&](const ChangeSceneEv& ev) {
+    later.push_back(ev.SceneName() + "<" + ev.PrevScene + " cur=" + NEngine::Instance()->CurSceneName());
+  });
   m.LoadScene("Plain");
   Frame();
   m.LoadScene("First");
   Frame();
-  ASSERT_EQ(seen.size(), 3U);
-  EXPECT_EQ(seen[0], "Boot< initial cur=");
-  EXPECT_EQ(seen[1], "Plain<Boot cur=Boot");
-  EXPECT_EQ(seen[2], "First<Plain cur=Plain");
+  EXPECT_EQ(later, (std::vector<std::string>{"Plain<Boot cur=Boot", "First<Plain cur=Plain"}));
   EXPECT_EQ(NEngine::Instance()->CurSceneName(), "First");
   EXPECT_EQ(NEngine::Instance()->PrevSceneName(), "Plain");
 }

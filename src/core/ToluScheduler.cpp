@@ -1,0 +1,12 @@
+#include "core/ToluScheduler.h"
+
+namespace tolu {
+
+ToluScheduler::ToluScheduler(float durationBetween) : _durationBetween(durationBetween), _timer(durationBetween) {
+  _timer.OnDone.Add([this] {
+    Reset();
+    OnReset.Invoke();
+  });
+}
+
+}  // namespace tolu
