@@ -1,0 +1,133 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <cstdint>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/IoError.h"
+
+namespace platform {
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {}
+
+void PreferenceStore::EnsureLoaded() {
+  if (_loaded) return;
+  _loaded = true;
+  _values = nlohmann::json::object();
+  if (_file.empty()) return;
+
+  std::string error;
+  const std::optional<std::string> text = AtomicFile::Read(_file, &error);
+  if (!text && error.empty()) return;  // never saved
+
+  std::string problem = error;
+  if (text) {
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_object()) {
+      _values = std::move(parsed);
+      return;
+    }
+    problem = "Preferences " + _file.string() +
+              (parsed.is_discarded() ? " are not valid JSON" : " hold no JSON object");
+  }
+  std::string moveError;
+  if (const auto aside = AtomicFile::MoveAside(_file, &moveError))
+    Log::Warn(problem + "; kept as " + aside->string() + ", starting with empty preferences");
+  else
+    Log::Error(problem + "; " + moveError + "; starting with empty preferences");
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) {
+  EnsureLoaded();
+  const auto it = _values.find(key);
+  if (it == _values.end() || !it->is_number_integer()) return fallback;
+  // A hand-edited file may hold integers an int cannot: those read as absent.
+  if (it->is_number_unsigned()) {
+    const auto u = it->get<std::uint64_t>();
+    return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : fallback;
+  }
+  const auto v = it->get<std::int64_t>();
+  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? static_cast<int>(v) : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) {
+  EnsureLoaded();
+  const auto it = _values.find(key);
+  if (it == _values.end() || !it->is_number()) return fallback;
+  return it->get<float>();
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) {
+  EnsureLoaded();
+  const auto it = _values.find(key);
+  if (it == _values.end() || !it->is_string()) return std::string(fallback);
+  return it->get<std::string>();
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  EnsureLoaded();
+  _values[std::string(key)] = value;
+  _dirty = true;
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  EnsureLoaded();
+  _values[std::string(key)] = static_cast<double>(value);
+  _dirty = true;
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  EnsureLoaded();
+  _values[std::string(key)] = std::string(value);
+  _dirty = true;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) {
+  EnsureLoaded();
+  return _values.contains(key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  EnsureLoaded();
+  const auto it = _values.find(key);
+  if (it == _values.end()) return;
+  _values.erase(it);
+  _dirty = true;
+}
+
+void PreferenceStore::DeleteAll() {
+  EnsureLoaded();
+  if (_values.empty()) return;
+  _values = nlohmann::json::object();
+  _dirty = true;
+}
+
+bool PreferenceStore::Save() {
+  EnsureLoaded();
+  if (!_dirty) return true;
+  if (_file.empty()) {
+    Log::Error("Could not save preferences: there is no data folder");
+    return false;
+  }
+  std::error_code ec;
+  if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
+  if (ec) {
+    Log::Error("Could not save preferences: cannot create " + _file.parent_path().string() + ": " +
+               IoErrorText(ec.value()));
+    return false;
+  }
+  // Invalid UTF-8 in a stored string is written as U+FFFD rather than failing the whole save.
+  const std::string text = _values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string error;
+  if (!AtomicFile::Write(_file, text, &error)) {
+    Log::Error(error);
+    return false;
+  }
+  _dirty = false;
+  return true;
+}
+
+}  // namespace platform

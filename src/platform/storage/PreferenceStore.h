@@ -1,0 +1,49 @@
+#pragma once
+// A small key-value store of ints, floats and strings, kept as one JSON object in a file. The file is
+// read on first use; a file that cannot be read or is not a JSON object is moved aside (kept under a
+// new name), reported, and the store starts empty. Changes stay in memory until Save, which writes
+// the whole file atomically; a failed save keeps the values and reports the reason.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class PreferenceStore {
+ public:
+  // A store kept in the file at path (normally "prefs.json" in the data folder).
+  explicit PreferenceStore(std::filesystem::path file);
+
+  const std::filesystem::path& File() const { return _file; }
+
+  // The value under key, or fallback when absent or stored as another kind (an int reads as a float).
+  int GetInt(std::string_view key, int fallback = 0);
+  float GetFloat(std::string_view key, float fallback = 0.0F);
+  std::string GetString(std::string_view key, std::string_view fallback = {});
+  // Stores value under key, replacing whatever kind was there.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the store when it changed since it was read or last saved (creating the folder when
+  // missing). False and a logged error when the file cannot be written; the values stay in memory
+  // and a later Save tries again.
+  bool Save();
+
+ private:
+  void EnsureLoaded();
+
+  std::filesystem::path _file;
+  nlohmann::json _values = nlohmann::json::object();
+  bool _loaded = false;
+  bool _dirty = false;
+};
+
+}  // namespace platform

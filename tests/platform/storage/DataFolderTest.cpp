@@ -1,0 +1,110 @@
+#include "platform/storage/DataFolder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/storage/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DataFolder;
+
+// Saves and restores the variables the folder is chosen by, and clears the override.
+class DataFolderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : kVariables) {
+      const char* value = std::getenv(name);
+      _saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name);
+    }
+    DataFolder::SetOverride({});
+  }
+  void TearDown() override {
+    for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+      if (_saved[i]) setenv(kVariables[i], _saved[i]->c_str(), 1);
+      else unsetenv(kVariables[i]);
+    }
+    DataFolder::SetOverride({});
+  }
+
+  static constexpr const char* kVariables[] = {"LITTLE_KITCHEN_DATA", "XDG_DATA_HOME", "HOME"};
+  std::vector<std::optional<std::string>> _saved;
+  lktest::TempFolder _tmp;
+};
+
+TEST_F(DataFolderTest, OverrideThenEnvironmentThenPlatformFolder) {
+  const fs::path cli = _tmp / "from-command-line";
+  const fs::path env = _tmp / "from-environment";
+  const fs::path xdg = _tmp / "xdg";
+  setenv("HOME", (_tmp / "home").c_str(), 1);
+  EXPECT_EQ(DataFolder::Path(), _tmp / "home" / ".local" / "share" / "little-kitchen-studio" / "little-kitchen");
+  setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  EXPECT_EQ(DataFolder::Path(), xdg / "little-kitchen-studio" / "little-kitchen");
+  setenv("LITTLE_KITCHEN_DATA", env.c_str(), 1);
+  EXPECT_EQ(DataFolder::Path(), env);
+  DataFolder::SetOverride(cli);
+  EXPECT_EQ(DataFolder::Path(), cli);
+  DataFolder::SetOverride({});
+  EXPECT_EQ(DataFolder::Path(), env);
+  setenv("LITTLE_KITCHEN_DATA", "", 1);  // empty counts as unset
+  EXPECT_EQ(DataFolder::Path(), xdg / "little-kitchen-studio" / "little-kitchen");
+
+  // Asking never creates anything.
+  EXPECT_EQ(std::distance(fs::directory_iterator(_tmp.Path()), fs::directory_iterator()), 0);
+
+  // The platform folder is the one SDL names (SDL's call creates it, ours does not).
+  char* sdl = SDL_GetPrefPath("little-kitchen-studio", "little-kitchen");
+  ASSERT_NE(sdl, nullptr);
+  EXPECT_EQ(fs::path(sdl).lexically_normal(), (DataFolder::Path() / "").lexically_normal());
+  SDL_free(sdl);
+}
+
+TEST_F(DataFolderTest, RelativeChoicesBecomeAbsolute) {
+  DataFolder::SetOverride("saves");
+  EXPECT_TRUE(DataFolder::Path().is_absolute());
+  EXPECT_EQ(DataFolder::Path(), fs::current_path() / "saves");
+}
+
+TEST_F(DataFolderTest, PrepareCreatesTheFolderAndLeavesNoProbe) {
+  const fs::path folder = _tmp / "a" / "b" / "data";
+  DataFolder::SetOverride(folder);
+  std::string error = "stale";
+  ASSERT_TRUE(DataFolder::Prepare(&error)) << error;
+  EXPECT_TRUE(error.empty());
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_TRUE(fs::is_empty(folder));
+  ASSERT_TRUE(DataFolder::Prepare(&error)) << error;  // an existing folder is fine
+}
+
+TEST_F(DataFolderTest, PrepareFailureNamesTheFolderAndTheReason) {
+  std::ofstream(_tmp / "file") << "x";
+  struct Case {
+    std::optional<fs::path> folder;  // nullopt: no choice at all (no home either)
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {_tmp / "file" / "data", "not a folder"},  // a regular file where a parent folder should be
+      {_tmp / "file", "is not a folder"},
+      {std::nullopt, "No data folder"},
+  };
+  for (const Case& c : cases) {
+    DataFolder::SetOverride(c.folder.value_or(fs::path()));
+    std::string error;
+    EXPECT_FALSE(DataFolder::Prepare(&error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    if (c.folder) {
+      EXPECT_NE(error.find(c.folder->string()), std::string::npos) << error;
+    }
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
