@@ -1,0 +1,132 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <ostream>
+#include <string>
+
+namespace app {
+namespace {
+
+std::optional<std::uint64_t> ParseDigits(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;  // no sign, no spaces, no "0x"
+  std::uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;  // too large
+  return value;
+}
+
+std::optional<int> ParseSide(std::string_view text) {
+  const auto v = ParseDigits(text);
+  constexpr auto kMin = static_cast<std::uint64_t>(CommandLine::kMinSide);
+  constexpr auto kMax = static_cast<std::uint64_t>(CommandLine::kMaxSide);
+  if (!v || *v < kMin || *v > kMax) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+// One line, even when a refused value from the command line holds a line break.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+std::string_view CommandLine::Version() { return LK_VERSION; }
+
+void CommandLine::Refuse(std::ostream& err, std::string_view text) {
+  err << kProgram << ": " << OneLine(std::string(text)) << '\n';
+}
+
+std::optional<std::pair<int, int>> CommandLine::ParseSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto w = ParseSide(text.substr(0, x));
+  const auto h = ParseSide(text.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return std::pair{*w, *h};
+}
+
+std::optional<std::uint64_t> CommandLine::ParseSeed(std::string_view text) { return ParseDigits(text); }
+
+std::optional<std::uint64_t> CommandLine::ParseFrames(std::string_view text) {
+  const auto v = ParseDigits(text);
+  if (!v || *v == 0) return std::nullopt;
+  return v;
+}
+
+std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& options, std::ostream& out,
+                                      std::ostream& err) {
+  CLI::App cli{"Little Kitchen: a cooking game for young children.", std::string(kProgram)};
+  bool version = false;
+  std::string dataDir;
+  std::string frames;
+  std::string seed;
+  std::string size;
+  bool windowed = false;
+  cli.add_flag("--version", version, "Print the version and exit");
+  auto* dataDirOpt = cli.add_option("--data-dir", dataDir, "Keep saves and preferences in DIR")->type_name("DIR");
+  cli.add_option("--scene", options.scene, "Start in the scene NAME (default: the first scene)")->type_name("NAME");
+  cli.add_flag("--headless", options.headless, "Run without a window or sound device");
+  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames (headless default: 300)")->type_name("N");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed the random source with N, so a run repeats")->type_name("N");
+  auto* windowedOpt = cli.add_flag("--windowed", windowed, "Run in a window (the default)");
+  auto* fullscreenOpt = cli.add_flag("--fullscreen", options.fullscreen, "Cover the desktop");
+  windowedOpt->excludes(fullscreenOpt);
+  auto* sizeOpt = cli.add_option("--size", size, "Window or headless screen size in pixels (default: 1280x720)")
+                      ->type_name("WxH");
+  cli.add_flag("--verbose", options.verbose, "Log informational lines and diagnostics to stderr");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << cli.help();
+    return kExitOk;
+  } catch (const CLI::ParseError& e) {
+    Refuse(err, std::string(e.what()) + " (see --help)");
+    return kExitBadInput;
+  }
+
+  if (version) {
+    out << kProgram << ' ' << Version() << '\n';
+    return kExitOk;
+  }
+  if (dataDirOpt->count() > 0) {
+    if (dataDir.empty()) {
+      Refuse(err, "--data-dir needs a folder");
+      return kExitBadInput;
+    }
+    options.dataDir = dataDir;
+  }
+  if (sizeOpt->count() > 0) {
+    const auto wh = ParseSize(size);
+    if (!wh) {
+      Refuse(err, "bad --size '" + size + "': expected WxH with each side from " + std::to_string(kMinSide) +
+                      " to " + std::to_string(kMaxSide) + " (e.g. 1280x720)");
+      return kExitBadInput;
+    }
+    options.width = wh->first;
+    options.height = wh->second;
+  }
+  if (seedOpt->count() > 0) {
+    options.seed = ParseSeed(seed);
+    if (!options.seed) {
+      Refuse(err, "bad --seed '" + seed + "': expected a whole number from 0 to 18446744073709551615");
+      return kExitBadInput;
+    }
+  }
+  if (framesOpt->count() > 0) {
+    options.frames = ParseFrames(frames);
+    if (!options.frames) {
+      Refuse(err, "bad --frames '" + frames + "': expected a whole number of frames from 1 up");
+      return kExitBadInput;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

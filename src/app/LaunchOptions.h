@@ -1,0 +1,23 @@
+#pragma once
+// What the command line asked for, checked: every field holds a usable value.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct LaunchOptions {
+  std::filesystem::path dataDir;         // empty: the default data folder
+  std::string scene;                     // empty: the scene at build index 0
+  bool headless = false;                 // no window and no sound device
+  std::optional<std::uint64_t> frames;   // stop after this many frames (at least 1); none: the default
+  std::optional<std::uint64_t> seed;     // the random seed; none: seeded from the system
+  bool fullscreen = false;               // desktop fullscreen instead of a window
+  int width = 1280;                      // window or headless screen, pixels
+  int height = 720;                      // window or headless screen, pixels
+  bool verbose = false;                  // informational log lines and diagnostics on stderr
+};
+
+}  // namespace app

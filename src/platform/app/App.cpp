@@ -1,0 +1,98 @@
+#include "platform/app/App.h"
+
+#include "platform/app/AppEvents.h"
+#include "platform/base/Log.h"
+#include "platform/device/Screen.h"
+
+namespace platform {
+
+App::~App() = default;
+
+bool App::Open(std::unique_ptr<Backend> backend, const AppSettings& settings, std::string* error) {
+  if (!backend) {
+    if (error != nullptr) *error = "no backend";
+    return false;
+  }
+  if (!backend->Open(settings, error)) return false;
+  Attach(std::move(backend));
+  return true;
+}
+
+void App::Attach(std::unique_ptr<Backend> backend) {
+  _backend = std::move(backend);
+  if (!_backend) return;
+  const Vec2Int size = _backend->PixelSize();
+  Screen::Set(size.x, size.y, _backend->Dpi());
+  Log::Info("backend " + _backend->Name() + ": " + std::to_string(Screen::Width()) + "x" +
+            std::to_string(Screen::Height()) + " pixels");
+}
+
+void App::RunFrame(float dt) {
+  if (!_backend) {
+    Log::Error("App::RunFrame without a backend");
+    return;
+  }
+  _backend->PumpEvents(*this);
+  const std::vector<InputEvent> events = _backend->Input().Drain();
+  if (_inputDispatcher) {
+    for (const InputEvent& e : events) _inputDispatcher(e);
+  }
+  _scenes.Update(dt);
+  _scenes.EndFrame();
+  _backend->Clear();
+  if (_drawHook) _drawHook();
+  _backend->Present();
+  ++_frameCount;
+}
+
+std::uint64_t App::Run(std::uint64_t maxFrames) {
+  if (!_backend) {
+    Log::Error("App::Run without a backend");
+    return 0;
+  }
+  std::uint64_t frames = 0;
+  if (_backend->IsHeadless()) {
+    if (maxFrames == 0) {
+      Log::Error("a headless run needs a frame count");
+      return 0;
+    }
+    while (!_quitRequested && frames < maxFrames) {
+      RunFrame(kHeadlessDt);
+      ++frames;
+    }
+    return frames;
+  }
+  _clock.Start();
+  while (!_quitRequested) {
+    RunFrame(_clock.Tick());
+    ++frames;
+    if (_quitRequested || (maxFrames != 0 && frames >= maxFrames)) break;
+    _clock.WaitForNextFrame();
+  }
+  return frames;
+}
+
+void App::OnQuitRequested() {
+  if (_quitRequested) return;
+  _quitRequested = true;
+  AppEvents::OnQuit.Invoke();
+}
+
+void App::OnFocusChanged(bool hasFocus) {
+  if (_hasFocus == hasFocus) return;
+  _hasFocus = hasFocus;
+  AppEvents::OnFocusChanged.Invoke(hasFocus);
+}
+
+void App::OnPauseChanged(bool paused) {
+  if (_paused == paused) return;
+  _paused = paused;
+  AppEvents::OnPause.Invoke(paused);
+}
+
+void App::OnResized(int pixelWidth, int pixelHeight, float dpi) {
+  Screen::Set(pixelWidth, pixelHeight, dpi);
+  Log::Info("screen " + std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()) + " pixels");
+}
+
+}  // namespace platform

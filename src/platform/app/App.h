@@ -1,0 +1,83 @@
+#pragma once
+// The application: the scenes, the backend and the frame loop. One frame (RunFrame) is: the backend's
+// notices and input are pumped, the queued input events are dispatched, the scenes update (the
+// persistent scene first, so the engine's systems run before the scene's components), destroyed
+// objects leave and a requested scene load is applied, the frame is drawn and presented.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/AppEventSink.h"
+#include "platform/app/AppSettings.h"
+#include "platform/app/Backend.h"
+#include "platform/app/FrameClock.h"
+#include "platform/app/InputQueue.h"
+#include "platform/scene/SceneManager.h"
+
+namespace platform {
+
+class App : private AppEventSink {
+ public:
+  using InputDispatcher = std::function<void(const InputEvent&)>;
+  using DrawHook = std::function<void()>;
+
+  // The seconds every headless frame advances by.
+  static constexpr float kHeadlessDt = 1.0F / 60.0F;
+
+  App() = default;
+  ~App() override;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The scene registry; scenes can be registered and checked before any backend is open.
+  SceneManager& Scenes() { return _scenes; }
+
+  // Opens backend with the settings and takes it; false with a one-line reason (the backend is dropped).
+  bool Open(std::unique_ptr<Backend> backend, const AppSettings& settings, std::string* error);
+  // Takes a backend that is already open and sets the screen from it.
+  void Attach(std::unique_ptr<Backend> backend);
+  Backend* GetBackend() const { return _backend.get(); }
+
+  // Receives every input event of a frame, oldest first, before the scenes update.
+  void SetInputDispatcher(InputDispatcher dispatcher) { _inputDispatcher = std::move(dispatcher); }
+  // Draws the frame after the scene work, on the cleared window, before it is presented.
+  void SetDrawHook(DrawHook hook) { _drawHook = std::move(hook); }
+
+  // Runs one frame that advances the game by dt seconds. Needs a backend.
+  void RunFrame(float dt);
+  // Runs frames until quit is requested or maxFrames have run, and returns how many ran. With a
+  // window: real time, dt measured and clamped to 0.1 s, 60 frames per second, 0 means no limit.
+  // Headless: dt is exactly 1/60 s with no sleeping; 0 frames runs nothing (a headless run needs a count).
+  std::uint64_t Run(std::uint64_t maxFrames);
+  // Replaces the real-time clock (tests).
+  void SetFrameClock(FrameClock clock) { _clock = std::move(clock); }
+
+  // Ends the loop after the current frame, as if the user had asked.
+  void RequestQuit() { OnQuitRequested(); }
+  bool QuitRequested() const { return _quitRequested; }
+  bool HasFocus() const { return _hasFocus; }
+  bool IsPaused() const { return _paused; }
+  // Frames run since the app was made.
+  std::uint64_t FrameCount() const { return _frameCount; }
+
+ private:
+  void OnQuitRequested() override;
+  void OnFocusChanged(bool hasFocus) override;
+  void OnPauseChanged(bool paused) override;
+  void OnResized(int pixelWidth, int pixelHeight, float dpi) override;
+
+  // Declared first so it dies last: what the scenes hold may belong to the backend's renderer.
+  std::unique_ptr<Backend> _backend;
+  SceneManager _scenes;
+  FrameClock _clock;
+  InputDispatcher _inputDispatcher;
+  DrawHook _drawHook;
+  std::uint64_t _frameCount = 0;
+  bool _quitRequested = false;
+  bool _hasFocus = true;
+  bool _paused = false;
+};
+
+}  // namespace platform

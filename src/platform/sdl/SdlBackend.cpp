@@ -1,0 +1,162 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/base/Log.h"
+
+namespace platform {
+namespace {
+
+// On X11 and Wayland desktops a display is named by the environment; without one SDL would fall
+// back to drivers that cannot show a window to anybody.
+bool DisplayNamed() {
+#if defined(__linux__) || defined(__FreeBSD__)
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+#else
+  return true;
+#endif
+}
+
+void Fail(std::string* error, const std::string& text) {
+  if (error != nullptr) *error = text;
+}
+
+}  // namespace
+
+SdlBackend::~SdlBackend() {
+  if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+  if (_window != nullptr) SDL_DestroyWindow(_window);
+  if (!_videoStarted) return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (SDL_WasInit(0) == 0) SDL_Quit();  // the last user of SDL also frees its globals (D-Bus, hints)
+}
+
+bool SdlBackend::Open(const AppSettings& settings, std::string* error) {
+  _noDisplay = false;
+  if (!DisplayNamed()) {
+    _noDisplay = true;
+    Fail(error, "no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    _noDisplay = true;
+    Fail(error, std::string("cannot start SDL video: ") + SDL_GetError());
+    return false;
+  }
+  _videoStarted = true;
+
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height, flags);
+  if (_window == nullptr) {
+    Fail(error, std::string("cannot open a window: ") + SDL_GetError());
+    return false;
+  }
+  _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+  if (_renderer == nullptr) {
+    Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (_renderer == nullptr) {
+    Fail(error, std::string("cannot create a renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(_renderer, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
+  RefreshSize();
+  return true;
+}
+
+void SdlBackend::RefreshSize() {
+  int w = 0;
+  int h = 0;
+  if (_renderer == nullptr || SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) SDL_GetWindowSize(_window, &w, &h);
+  _pixelSize = {w, h};
+  float ddpi = 0.0F;
+  const int display = SDL_GetWindowDisplayIndex(_window);
+  _dpi = (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0F) ? ddpi : 96.0F;
+}
+
+void SdlBackend::PumpEvents(AppEventSink& sink) {
+  if (!_videoStarted) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        sink.OnQuitRequested();
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(e, sink);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        _inBackground = true;
+        sink.OnPauseChanged(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        _inBackground = false;
+        sink.OnPauseChanged(_minimized);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION:
+        QueueMouseEvent(e);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& e, AppEventSink& sink) {
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      sink.OnFocusChanged(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      sink.OnFocusChanged(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      _minimized = true;
+      sink.OnPauseChanged(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      _minimized = false;
+      sink.OnPauseChanged(_inBackground);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
+      const Vec2Int before = _pixelSize;
+      const float dpiBefore = _dpi;
+      RefreshSize();
+      if (!(before == _pixelSize) || dpiBefore != _dpi) sink.OnResized(_pixelSize.x, _pixelSize.y, _dpi);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlBackend::QueueMouseEvent(const SDL_Event& e) {
+  const Uint32 which = e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which;
+  if (which == SDL_TOUCH_MOUSEID) return;  // SDL's mouse copy of a touch: the touch itself counts
+  // Pointer events are queued here once the input layer exists.
+}
+
+void SdlBackend::Clear() {
+  if (_renderer == nullptr) return;
+  SDL_SetRenderDrawColor(_renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+  SDL_RenderClear(_renderer);
+}
+
+void SdlBackend::Present() {
+  if (_renderer != nullptr) SDL_RenderPresent(_renderer);
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// The desktop backend on SDL2: a resizable high-DPI window, SDL's GPU renderer with linear filtering
+// (the software renderer when no accelerated one can be made), and the system's notices: quit,
+// focus, minimize and background, size and display changes.
+
+#include <string>
+
+#include "platform/app/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform {
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend() = default;
+  ~SdlBackend() override;
+
+  // Fails without a crash when there is no display: see NoDisplay.
+  bool Open(const AppSettings& settings, std::string* error) override;
+  void PumpEvents(AppEventSink& sink) override;
+  void Clear() override;
+  void Present() override;
+  bool IsHeadless() const override { return false; }
+  Vec2Int PixelSize() const override { return _pixelSize; }
+  float Dpi() const override { return _dpi; }
+  std::string Name() const override { return "sdl"; }
+
+  // True after an Open that failed because no display could be reached (no DISPLAY or
+  // WAYLAND_DISPLAY on Linux, or SDL's video start-up failed); the app then runs headless.
+  bool NoDisplay() const { return _noDisplay; }
+
+  // For the renderer: the window and SDL's renderer, or nullptr before Open.
+  SDL_Window* Window() const { return _window; }
+  SDL_Renderer* Renderer() const { return _renderer; }
+
+  // The colour the window is cleared to before each frame is drawn (a warm cream).
+  static constexpr Color32 kClearColor{252, 233, 210, 255};
+
+ private:
+  void HandleWindowEvent(const SDL_Event& e, AppEventSink& sink);
+  void RefreshSize();
+  // Mouse button and motion events become pointer events on Input() here (the input layer);
+  // SDL's copies of touches are dropped, as the touches themselves are queued.
+  void QueueMouseEvent(const SDL_Event& e);
+
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  Vec2Int _pixelSize{1280, 720};
+  float _dpi = 96.0F;
+  bool _videoStarted = false;
+  bool _noDisplay = false;
+  bool _minimized = false;
+  bool _inBackground = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+namespace {
+
+TEST(CommandLineTest, SizeIsWxHWithBothSidesInRange) {
+  const std::pair<const char*, std::optional<std::pair<int, int>>> cases[] = {
+      {"1280x720", std::pair{1280, 720}}, {"64x64", std::pair{64, 64}}, {"16384x16384", std::pair{16384, 16384}},
+      {"63x720", std::nullopt},           {"1280x16385", std::nullopt}, {"0x100", std::nullopt},
+      {"12x", std::nullopt},              {"x720", std::nullopt},       {"1280", std::nullopt},
+      {"1280X720", std::nullopt},         {"1280x720x2", std::nullopt}, {" 1280x720", std::nullopt},
+      {"+1280x720", std::nullopt},        {"-64x64", std::nullopt},     {"99999999999999999999x64", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(CommandLine::ParseSize(text), expected) << text;
+}
+
+TEST(CommandLineTest, SeedIsANonNegativeIntegerThatFitsSixtyFourBits) {
+  const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
+      {"0", 0U},
+      {"42", 42U},
+      {"18446744073709551615", 18446744073709551615U},
+      {"18446744073709551616", std::nullopt},
+      {"-1", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"1e3", std::nullopt},
+      {" 1", std::nullopt},
+      {"+1", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(CommandLine::ParseSeed(text), expected) << text;
+  EXPECT_EQ(CommandLine::ParseFrames("0"), std::nullopt) << "a run of no frames is refused";
+  EXPECT_EQ(CommandLine::ParseFrames("120"), 120U);
+}
+
+TEST(CommandLineTest, ParsedValuesLandInTheOptions) {
+  const std::vector<const char*> argv = {"little-kitchen", "--data-dir", "/tmp/x", "--scene", "Empty", "--headless",
+                                         "--frames", "7", "--seed", "9", "--fullscreen", "--size", "800x600",
+                                         "--verbose"};
+  LaunchOptions options;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, out, err), std::nullopt)
+      << err.str();
+  EXPECT_EQ(options.dataDir, "/tmp/x");
+  EXPECT_EQ(options.scene, "Empty");
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 7U);
+  EXPECT_EQ(options.seed, 9U);
+  EXPECT_TRUE(options.fullscreen);
+  EXPECT_EQ(options.width, 800);
+  EXPECT_EQ(options.height, 600);
+  EXPECT_TRUE(options.verbose);
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_TRUE(err.str().empty());
+}
+
+TEST(CommandLineTest, ARefusedValueIsReportedOnOneLineEvenWithALineBreakInIt) {
+  const std::vector<const char*> argv = {"little-kitchen", "--size", "12\nx34"};
+  LaunchOptions options;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, out, err),
+            CommandLine::kExitBadInput);
+  const std::string text = err.str();
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+  EXPECT_EQ(text.rfind("little-kitchen: bad --size", 0), 0U) << text;
+}
+
+}  // namespace
+}  // namespace app

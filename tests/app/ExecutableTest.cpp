@@ -1,0 +1,130 @@
+// Runs the real game executable with a table of command lines, each with its own data folder.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Quote(const std::string& text) {
+  std::string q = "'";
+  for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+struct ExecutableTest : ::testing::Test {
+  fs::path folder;  // a fresh temporary folder per test, removed afterwards
+
+  void SetUp() override {
+    static int counter = 0;
+    folder = fs::temp_directory_path() /
+             ("lk-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs `prefix little-kitchen args` in a shell; prefix sets the environment.
+  Outcome Run(const std::string& args, const std::string& prefix = "") const {
+    const fs::path out = folder / "stdout.txt";
+    const fs::path err = folder / "stderr.txt";
+    const std::string command = prefix + Quote(LK_EXECUTABLE) + " " + args + " >" + Quote(out.string()) + " 2>" +
+                                Quote(err.string()) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    Outcome o;
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    o.out = ReadAll(out);
+    o.err = ReadAll(err);
+    return o;
+  }
+};
+
+TEST_F(ExecutableTest, GoodCommandLinesRunAndReport) {
+  struct Case {
+    const char* args;
+    const char* prefix;
+    const char* out;  // stdout contains this
+    const char* err;  // stderr is exactly this
+  };
+  const std::string version = std::string("little-kitchen ") + LK_VERSION + "\n";
+  const Case cases[] = {
+      {"--headless --frames 120", "", "ran 120 frames in scene Boot\n", ""},
+      {"--headless", "", "ran 300 frames in scene Boot\n", ""},
+      {"--headless --scene Empty --frames 3 --seed 42 --size 640x480", "", "ran 3 frames in scene Empty\n", ""},
+      {"--frames 2", "env -u DISPLAY -u WAYLAND_DISPLAY ", "ran 2 frames in scene Boot\n",
+       "no display found: running headless\n"},
+      {"--version", "", version.c_str(), ""},
+      {"--help", "", "--data-dir DIR", ""},
+  };
+  for (const Case& c : cases) {
+    const fs::path data = folder / "data";
+    const Outcome o = Run(std::string(c.args) + " --data-dir " + Quote(data.string()), c.prefix);
+    EXPECT_EQ(o.status, 0) << c.args << "\n" << o.err;
+    EXPECT_NE(o.out.find(c.out), std::string::npos) << c.args << ": " << o.out;
+    EXPECT_EQ(o.err, c.err) << c.args;
+    fs::remove_all(data);
+  }
+}
+
+TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
+  struct Case {
+    const char* args;
+    const char* says;  // the one line on stderr contains this
+  };
+  const Case cases[] = {
+      {"--bogus", "--help"},
+      {"--scene Nope", "unknown scene 'Nope' (known: Boot, Empty)"},
+      {"--size 12x", "--size '12x'"},
+      {"--size 0x100", "--size '0x100'"},
+      {"--seed -1", "--seed '-1'"},
+      {"--seed abc", "--seed 'abc'"},
+      {"--frames 0", "--frames '0'"},
+      {"--windowed --fullscreen", "excludes"},
+      {"--headless extra", "extra"},
+  };
+  for (const Case& c : cases) {
+    const fs::path data = folder / "data";
+    const Outcome o = Run(std::string(c.args) + " --headless --data-dir " + Quote(data.string()));
+    EXPECT_EQ(o.status, 2) << c.args;
+    EXPECT_EQ(o.err.rfind("little-kitchen: ", 0), 0U) << c.args << ": " << o.err;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << c.args << ": " << o.err;
+    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << c.args << ": not one line: " << o.err;
+    EXPECT_TRUE(o.out.empty()) << c.args << ": " << o.out;
+    EXPECT_FALSE(fs::exists(data)) << c.args << ": the data folder was made";
+  }
+}
+
+TEST_F(ExecutableTest, ADataFolderThatCannotBeMadeIsRefused) {
+  const fs::path file = folder / "file";
+  std::ofstream(file) << "a regular file";
+  const Outcome o = Run("--headless --frames 1 --data-dir " + Quote((file / "data").string()));
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err.rfind("little-kitchen: ", 0), 0U) << o.err;
+  EXPECT_NE(o.err.find((file / "data").string()), std::string::npos) << o.err;
+  EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+  EXPECT_TRUE(o.out.empty()) << o.out;
+  EXPECT_EQ(ReadAll(file), "a regular file");
+}
+
+}  // namespace
