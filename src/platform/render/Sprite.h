@@ -1,0 +1,52 @@
+#pragma once
+// A region of a texture drawn as one picture: its rectangle in texture pixels, how many pixels make
+// one world unit, and the pivot the picture stands on (normalised: (0, 0) its lower-left corner,
+// (1, 1) its upper-right, y up). Immutable once made, so many renderers can share one.
+
+#include <memory>
+#include <string>
+
+#include "platform/base/Math.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+class Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+class Sprite {
+ public:
+  // A sprite over `rect` (pixels, x from the left column, y up from the bottom row) of texture;
+  // nullptr when texture is missing, rect is empty or reaches outside it, or pixelsPerUnit <= 0.
+  static SpritePtr Create(TexturePtr texture, Rect rect, Vec2 pivot = {0.5F, 0.5F}, float pixelsPerUnit = 100.0F,
+                          std::string name = {});
+  // A sprite over the whole texture, pivot at its centre; nullptr without a texture.
+  static SpritePtr Create(TexturePtr texture, std::string name = {});
+
+  const TexturePtr& GetTexture() const { return _texture; }
+  const std::string& Name() const { return _name; }
+  // The region in texture pixels, y up from the bottom row.
+  Rect TextureRect() const { return _rect; }
+  // The same region with y down from the top row, as blitting and GPU uploads count it.
+  Rect SourceRect() const;
+  Vec2 Pivot() const { return _pivot; }
+  float PixelsPerUnit() const { return _pixelsPerUnit; }
+
+  // Width and height in pixels.
+  Vec2 PixelSize() const { return {_rect.width, _rect.height}; }
+  // Width and height in world units (pixels / pixelsPerUnit).
+  Vec2 Size() const { return PixelSize() / _pixelsPerUnit; }
+  // The picture's rectangle in world units in its own space, the pivot at the origin.
+  Rect LocalRect() const;
+
+ private:
+  Sprite() = default;
+
+  TexturePtr _texture;
+  std::string _name;
+  Rect _rect;
+  Vec2 _pivot{0.5F, 0.5F};
+  float _pixelsPerUnit = 100.0F;
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using platform::Color32;
+using platform::Texture;
+
+std::filesystem::path TempDir() {
+  const char* data = std::getenv("LITTLE_KITCHEN_DATA");
+  std::filesystem::path dir = data != nullptr ? std::filesystem::path(data) : std::filesystem::temp_directory_path();
+  dir /= "texture-test";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(TextureTest, PixelsRoundTripThroughAPngFile) {
+  auto t = Texture::Create(3, 2, Color32{10, 20, 30, 255});
+  ASSERT_NE(t, nullptr);
+  t->SetPixel(2, 0, Color32{255, 0, 0, 128});  // top row, right end
+  const auto path = TempDir() / "round.png";
+  std::string error;
+  ASSERT_TRUE(t->SaveFile(path, &error)) << error;
+
+  auto back = Texture::LoadFile(path, &error);
+  ASSERT_NE(back, nullptr) << error;
+  EXPECT_EQ(back->Width(), 3);
+  EXPECT_EQ(back->Height(), 2);
+  EXPECT_EQ(back->GetPixel(2, 0), (Color32{255, 0, 0, 128}));
+  EXPECT_EQ(back->GetPixel(0, 1), (Color32{10, 20, 30, 255}));
+  EXPECT_EQ(back->Pixels().size(), 3U * 2U * 4U);
+  EXPECT_NE(back->Id(), t->Id());
+}
+
+TEST(TextureTest, PngBytesDecodeToTheSamePixels) {
+  auto t = Texture::Create(4, 4, Color32{1, 2, 3, 4});
+  t->SetPixel(3, 3, Color32{200, 100, 50, 25});
+  std::string error;
+  const auto png = t->EncodePng(&error);
+  ASSERT_FALSE(png.empty()) << error;
+  EXPECT_EQ(png[1], 'P');
+  auto back = Texture::LoadMemory(png, &error);
+  ASSERT_NE(back, nullptr) << error;
+  EXPECT_EQ(back->GetPixel(3, 3), (Color32{200, 100, 50, 25}));
+  EXPECT_EQ(back->GetPixel(0, 0), (Color32{1, 2, 3, 4}));
+}
+
+TEST(TextureTest, CreateFromPixelsChecksTheSizeAndEditsBumpTheGeneration) {
+  const std::uint8_t rgba[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  auto t = Texture::Create(2, 1, rgba);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->GetPixel(1, 0), (Color32{5, 6, 7, 8}));
+  EXPECT_EQ(t->GetPixel(2, 0), (Color32{0, 0, 0, 0}));  // outside
+  EXPECT_EQ(Texture::Create(3, 1, rgba), nullptr);
+  EXPECT_EQ(Texture::Create(0, 5), nullptr);
+  const auto before = t->Generation();
+  t->SetPixel(0, 0, Color32{});
+  EXPECT_GT(t->Generation(), before);
+}
+
+TEST(TextureTest, LoadingWhatIsNoImageFailsWithAReason) {
+  std::string error;
+  EXPECT_EQ(Texture::LoadFile(TempDir() / "missing.png", &error), nullptr);
+  EXPECT_NE(error.find("missing.png"), std::string::npos);
+
+  const auto junk = TempDir() / "junk.png";
+  std::ofstream(junk) << "not a picture";
+  error.clear();
+  EXPECT_EQ(Texture::LoadFile(junk, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+
+  const std::uint8_t bytes[] = {1, 2, 3};
+  EXPECT_EQ(Texture::LoadMemory(bytes, &error), nullptr);
+  EXPECT_EQ(Texture::LoadMemory({}, &error), nullptr);
+}
+
+}  // namespace
