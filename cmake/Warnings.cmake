@@ -1,9 +1,10 @@
 # lk_warnings: the warning set for our own code. Third-party headers come in as SYSTEM includes
-# through their imported targets, so their warnings never fail our build.
+# through their imported targets, so their warnings never fail our build. -Wnull-dereference is left
+# out: GCC 12 raises it only when optimising, and then from inside CLI11 and the standard streams.
 add_library(lk_warnings INTERFACE)
 target_compile_options(lk_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror)
+  -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
 
 # lk_library(NAME SOURCES... [LINK libs...]) makes one static library per source folder, with the
 # src/ root on its include path so that headers are included as "platform/scene/SceneObject.h".
