@@ -1,0 +1,29 @@
+#pragma once
+// Every cuisine's saved progress, "gp.json": {"modes":[…]}, one record per configured cuisine in the
+// configuration's order.
+
+#include <vector>
+
+#include "kitchen/rules/TKGameConfig.h"
+#include "kitchen/rules/TKProgressGameModeModel.h"
+#include "platform/json/JsonRecord.h"
+
+namespace tolu::kitchen {
+
+struct TKProgressGameModel {
+  std::vector<TKProgressGameModeModel> modes;
+
+  TKProgressGameModel() = default;
+  // A new player's progress: one new cuisine record per configured mode, in order.
+  explicit TKProgressGameModel(const std::vector<TKGameModeModel>& configModes);
+
+  // A loaded record made to pair by position with config: one record per configured cuisine, in
+  // configuration order, each the loaded record with a matching id (the first one) reconciled with its
+  // mode, or a new player's record when none was saved; records of cuisines no longer configured are
+  // dropped.
+  static TKProgressGameModel Reconcile(const TKGameConfig& config, TKProgressGameModel loaded);
+};
+
+LK_JSON_RECORD(TKProgressGameModel, modes)
+
+}  // namespace tolu::kitchen

@@ -1,0 +1,62 @@
+#include "platform/json/JsonDocument.h"
+
+#include <exception>
+
+namespace platform {
+namespace {
+
+struct TooDeep {};
+
+// nlohmann's messages start with "[json.exception.parse_error.101] " and may quote raw input bytes;
+// keep the readable part and printable ASCII only, so the reason can go to any log.
+std::string Readable(std::string_view message) {
+  if (message.starts_with("[json.exception.")) {
+    const auto end = message.find("] ");
+    if (end != std::string_view::npos) message.remove_prefix(end + 2);
+  }
+  std::string text;
+  text.reserve(message.size());
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    text.push_back(byte >= 0x20 && byte < 0x7F ? c : '?');
+  }
+  return text;
+}
+
+bool Fail(std::string* error, std::string message) {
+  if (error != nullptr) *error = std::move(message);
+  return false;
+}
+
+}  // namespace
+
+bool JsonDocument::Parse(std::string_view text, nlohmann::json* out, std::string* error) {
+  // The callback sees each container as it opens, with the number of containers around it, so a
+  // document of a million '[' is refused after MaxDepth of them.
+  const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t event,
+                                                          nlohmann::json&) {
+    if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
+        depth >= MaxDepth)
+      throw TooDeep{};
+    return true;
+  };
+  try {
+    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/true,
+                                                 /*ignore_comments=*/false);
+    if (out != nullptr) *out = std::move(value);
+  } catch (const TooDeep&) {
+    return Fail(error, "nested deeper than " + std::to_string(MaxDepth) + " levels");
+  } catch (const nlohmann::json::exception& e) {
+    return Fail(error, Readable(e.what()));
+  } catch (const std::exception& e) {
+    return Fail(error, "cannot be read: " + Readable(e.what()));
+  }
+  if (error != nullptr) error->clear();
+  return true;
+}
+
+std::string JsonDocument::Write(const nlohmann::ordered_json& value, bool pretty) {
+  return value.dump(pretty ? 4 : -1, ' ', /*ensure_ascii=*/false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace platform
