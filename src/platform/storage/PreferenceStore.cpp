@@ -1,5 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <limits>
 #include <system_error>
@@ -26,12 +28,19 @@ void PreferenceStore::EnsureLoaded() {
   std::string problem = error;
   if (text) {
     nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) {
+    // The store holds only numbers and text; anything else (nested values, which could also be deep
+    // enough to exhaust the stack when written back) makes the file unfit.
+    const bool flat = parsed.is_object() && std::all_of(parsed.begin(), parsed.end(), [](const nlohmann::json& v) {
+                        return v.is_number() || v.is_string();
+                      });
+    if (flat) {
       _values = std::move(parsed);
       return;
     }
     problem = "Preferences " + _file.string() +
-              (parsed.is_discarded() ? " are not valid JSON" : " hold no JSON object");
+              (parsed.is_discarded() ? " are not valid JSON"
+                                     : (parsed.is_object() ? " hold values that are not numbers or text"
+                                                           : " hold no JSON object"));
   }
   std::string moveError;
   if (const auto aside = AtomicFile::MoveAside(_file, &moveError))

@@ -81,15 +81,17 @@ TEST(PreferenceStoreTest, ReadsTheFileOnFirstUseOnly) {
 }
 
 TEST(PreferenceStoreTest, CorruptFileIsMovedAsideReportedAndReplaced) {
-  const std::vector<std::string> corrupt = {"{\"coins\":12", "[1,2,3]", "", "\"text\"", "{\"a\":\"\xFF\"}"};
+  // The last one is nested deep enough to exhaust the stack if it were kept and written back.
+  const std::vector<std::string> corrupt = {"{\"coins\":12", "[1,2,3]", "", "\"text\"", "{\"a\":\"\xFF\"}",
+                                            "{\"coins\":[1]}", "{\"x\":" + std::string(200000, '[') + std::string(200000, ']') + "}"};
   for (const std::string& bytes : corrupt) {
     lktest::TempFolder dir;
     const fs::path file = dir / "prefs.json";
     WriteFile(file, bytes);
     LogCapture log;
     PreferenceStore store(file);
-    EXPECT_FALSE(store.HasKey("coins")) << bytes;
-    EXPECT_TRUE(Logged(log, LogLevel::Warning, "prefs.json.bad-")) << bytes;
+    EXPECT_FALSE(store.HasKey("coins")) << bytes.substr(0, 40);
+    EXPECT_TRUE(Logged(log, LogLevel::Warning, "prefs.json.bad-")) << bytes.substr(0, 40);
     EXPECT_FALSE(fs::exists(file));
 
     std::vector<fs::path> asides;
