@@ -15,14 +15,19 @@ function(lk_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE lk_warnings)
 endfunction()
 
-# lk_test(NAME SOURCES... LINK libs...) makes one GoogleTest executable registered with ctest. Tests
+# lk_test(NAME SOURCES... LINK libs...) makes one GoogleTest executable registered with ctest, with
+# tests/support/TestMain.cpp as its main (SDL's dummy drivers). Tests
 # run with the working directory set to the build tree and the data folder pointed at a temporary
 # place, so no test writes into the user's saves.
+if(LK_BUILD_TESTS)
+  add_library(lk_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  target_link_libraries(lk_test_main PUBLIC GTest::gtest PRIVATE lk_warnings)
+endif()
 function(lk_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock lk_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} lk_test_main GTest::gtest GTest::gmock lk_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LITTLE_KITCHEN_DATA=${CMAKE_BINARY_DIR}/test-data;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "LITTLE_KITCHEN_DATA=${CMAKE_BINARY_DIR}/test-data")
 endfunction()
