@@ -15,6 +15,36 @@ namespace platform {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {}
 
+namespace {
+constexpr int kMaxNesting = 64;
+
+// The deepest nesting of arrays and objects in JSON text, strings skipped.
+int NestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char ch : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (ch == '\\') {
+        escaped = true;
+      } else if (ch == '"') {
+        inString = false;
+      }
+    } else if (ch == '"') {
+      inString = true;
+    } else if (ch == '[' || ch == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (ch == ']' || ch == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+}  // namespace
+
 void PreferenceStore::EnsureLoaded() {
   if (_loaded) return;
   _loaded = true;
@@ -27,20 +57,17 @@ void PreferenceStore::EnsureLoaded() {
 
   std::string problem = error;
   if (text) {
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    // The store holds only numbers and text; anything else (nested values, which could also be deep
-    // enough to exhaust the stack when written back) makes the file unfit.
-    const bool flat = parsed.is_object() && std::all_of(parsed.begin(), parsed.end(), [](const nlohmann::json& v) {
-                        return v.is_number() || v.is_string();
-                      });
-    if (flat) {
+    // A document nested deeper than any preference needs is unfit: kept, it would exhaust the stack
+    // when written back.
+    const bool tooDeep = NestingDepth(*text) > kMaxNesting;
+    nlohmann::json parsed = tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                    : nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_object()) {
       _values = std::move(parsed);
       return;
     }
     problem = "Preferences " + _file.string() +
-              (parsed.is_discarded() ? " are not valid JSON"
-                                     : (parsed.is_object() ? " hold values that are not numbers or text"
-                                                           : " hold no JSON object"));
+              (tooDeep ? " are nested too deeply" : (parsed.is_discarded() ? " are not valid JSON" : " hold no JSON object"));
   }
   std::string moveError;
   if (const auto aside = AtomicFile::MoveAside(_file, &moveError))

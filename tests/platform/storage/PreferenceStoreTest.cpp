@@ -83,7 +83,7 @@ TEST(PreferenceStoreTest, ReadsTheFileOnFirstUseOnly) {
 TEST(PreferenceStoreTest, CorruptFileIsMovedAsideReportedAndReplaced) {
   // The last one is nested deep enough to exhaust the stack if it were kept and written back.
   const std::vector<std::string> corrupt = {"{\"coins\":12", "[1,2,3]", "", "\"text\"", "{\"a\":\"\xFF\"}",
-                                            "{\"coins\":[1]}", "{\"x\":" + std::string(200000, '[') + std::string(200000, ']') + "}"};
+                                            "{\"x\":" + std::string(200000, '[') + std::string(200000, ']') + "}"};
   for (const std::string& bytes : corrupt) {
     lktest::TempFolder dir;
     const fs::path file = dir / "prefs.json";
