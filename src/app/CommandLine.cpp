@@ -3,8 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 #include <string>
+
+#include "platform/device/Locale.h"
 
 namespace app {
 namespace {
@@ -25,6 +28,18 @@ std::optional<int> ParseSide(std::string_view text) {
   constexpr auto kMax = static_cast<std::uint64_t>(CommandLine::kMaxSide);
   if (!v || *v < kMin || *v > kMax) return std::nullopt;
   return static_cast<int>(*v);
+}
+
+// Why a screenshot cannot be written at path, checked before anything runs; nullopt when it can.
+std::optional<std::string> ScreenshotRefusal(const std::string& path) {
+  if (path.empty()) return "--screenshot needs a file";
+  std::error_code ec;
+  const std::filesystem::path file(path);
+  if (std::filesystem::is_directory(file, ec)) return "bad --screenshot '" + path + "': it is a folder";
+  const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+  if (!std::filesystem::is_directory(folder, ec))
+    return "bad --screenshot '" + path + "': no folder " + folder.string();
+  return std::nullopt;
 }
 
 // One line, even when a refused value from the command line holds a line break.
@@ -80,6 +95,12 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   auto* sizeOpt = cli.add_option("--size", size, "Window or headless screen size in pixels (default: 1280x720)")
                       ->type_name("WxH");
   cli.add_flag("--verbose", options.verbose, "Log informational lines and diagnostics to stderr");
+  std::string screenshot;
+  auto* screenshotOpt =
+      cli.add_option("--screenshot", screenshot, "Write the last frame to FILE as PNG (its folder must exist)")
+          ->type_name("FILE");
+  auto* langOpt = cli.add_option("--lang", options.lang, "Show texts in the language CODE (default: the system's)")
+                      ->type_name("CODE");
 
   try {
     cli.parse(argc, argv);
@@ -119,12 +140,23 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
       return kExitBadInput;
     }
   }
+  if (screenshotOpt->count() > 0) {
+    if (const auto refusal = ScreenshotRefusal(screenshot)) {
+      Refuse(err, *refusal);
+      return kExitBadInput;
+    }
+    options.screenshot = screenshot;
+  }
   if (framesOpt->count() > 0) {
     options.frames = ParseFrames(frames);
     if (!options.frames) {
       Refuse(err, "bad --frames '" + frames + "': expected a whole number of frames from 1 up");
       return kExitBadInput;
     }
+  }
+  if (langOpt->count() > 0 && !platform::Locale::IsLanguageCode(options.lang)) {
+    Refuse(err, "bad --lang '" + options.lang + "': expected a language code of 2 or 3 lower-case letters (e.g. en)");
+    return kExitBadInput;
   }
   return std::nullopt;
 }

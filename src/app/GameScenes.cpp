@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "content/SandboxScene.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
 #include "platform/scene/Scene.h"
@@ -39,6 +40,7 @@ const std::vector<SceneEntry>& Scenes() {
   static const std::vector<SceneEntry> scenes = {
       {"Boot", 0, BuildBoot},
       {"Empty", 1, BuildEmpty},
+      {content::kSandboxScene, 2, content::BuildSandbox},
   };
   return scenes;
 }

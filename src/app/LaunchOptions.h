@@ -18,6 +18,8 @@ struct LaunchOptions {
   int width = 1280;                      // window or headless screen, pixels
   int height = 720;                      // window or headless screen, pixels
   bool verbose = false;                  // informational log lines and diagnostics on stderr
+  std::filesystem::path screenshot;      // write the last frame here as PNG; empty: none (its folder exists)
+  std::string lang;                      // a language code (2-3 lower-case letters); empty: the system's
 };
 
 }  // namespace app

@@ -12,14 +12,20 @@
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 #include "platform/app/App.h"
+#include "platform/audio/AudioLoaders.h"
 #include "platform/base/Log.h"
+#include "platform/device/Locale.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Random.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/render/ImageLoaders.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/text/TextRenderer.h"
 
 namespace {
 
@@ -37,6 +43,17 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
   return ec ? std::filesystem::current_path(ec) : self.parent_path();
 }
 
+// The built asset folder: "assets" beside the executable (an installed game), else this build tree's;
+// empty when neither exists.
+std::filesystem::path AssetFolder(const std::filesystem::path& executableFolder) {
+  std::error_code ec;
+  const std::filesystem::path builtHere(LK_BUILD_ASSETS_DIR);
+  for (const std::filesystem::path& folder : {executableFolder / "assets", builtHere}) {
+    if (std::filesystem::is_directory(folder, ec)) return folder;
+  }
+  return {};
+}
+
 std::string KnownScenes(const platform::SceneManager& scenes) {
   std::string list;
   for (const std::string& name : scenes.SceneNames()) list += (list.empty() ? "" : ", ") + name;
@@ -50,6 +67,7 @@ int main(int argc, char** argv) {
   if (const auto exitCode = CommandLine::Parse(argc, argv, options, std::cout, std::cerr)) return *exitCode;
 
   platform::Log::SetVerbose(options.verbose);
+  platform::Locale::SetRequested(options.lang);
   platform::App application;
   app::RegisterScenes(application.Scenes());
   std::string scene = options.scene;
@@ -76,7 +94,19 @@ int main(int argc, char** argv) {
   } else {
     platform::Random::SeedFromSystem();
   }
-  platform::Resources::SetRoot(ExecutableFolder(argc > 0 ? argv[0] : nullptr) / "assets");
+  const std::filesystem::path exeFolder = ExecutableFolder(argc > 0 ? argv[0] : nullptr);
+  const std::filesystem::path assets = AssetFolder(exeFolder);
+  if (assets.empty()) {
+    CommandLine::Refuse(std::cerr, "no built assets: neither " + (exeFolder / "assets").string() +
+                                       " nor " LK_BUILD_ASSETS_DIR " exists (build the lk_assets target)");
+    return CommandLine::kExitFailure;
+  }
+  platform::Resources::SetRoot(assets);
+  std::error_code noFont;
+  if (const auto font = assets / "fonts" / "ComicNeue-Bold.woff"; std::filesystem::is_regular_file(font, noFont))
+    platform::TextRenderer::SetDefaultFont(font);  // else the system's copy
+  platform::RegisterImageLoaders();
+  platform::RegisterAudioLoaders();
 
   platform::AppSettings settings;
   settings.width = options.width;
@@ -104,9 +134,35 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Drawing goes to the window's renderer; headless, to a software one, only when a screenshot is asked for.
+  auto* window = dynamic_cast<platform::SdlBackend*>(application.GetBackend());
+  auto* offscreen = dynamic_cast<platform::HeadlessBackend*>(application.GetBackend());
+  if (offscreen != nullptr && !options.screenshot.empty() && !offscreen->EnableDrawing(&error)) {
+    CommandLine::Refuse(std::cerr, error);
+    return CommandLine::kExitFailure;
+  }
+
   application.Scenes().LoadSceneNow(scene);
   const std::uint64_t limit = options.frames.value_or(headless ? CommandLine::kHeadlessFrames : 0);
+  platform::Renderer renderer;  // dies before the application's backend, whose renderer it draws with
+  platform::TexturePtr lastFrame;
+  std::string screenshotError;
+  application.SetDrawHook([&] {
+    SDL_Renderer* target = window != nullptr ? window->Renderer() : offscreen->Renderer();
+    if (target == nullptr) return;
+    const bool last = application.QuitRequested() || (limit != 0 && application.FrameCount() + 1 >= limit);
+    if (window == nullptr && !last) return;  // headless draws only the frame it keeps
+    renderer.SetTarget(target);
+    renderer.DrawFrame();
+    if (last && !options.screenshot.empty()) lastFrame = platform::Screenshot::Capture(target, &screenshotError);
+  });
   const std::uint64_t frames = application.Run(limit);
+  if (!options.screenshot.empty()) {
+    if (!lastFrame || !lastFrame->SaveFile(options.screenshot, &screenshotError)) {
+      CommandLine::Refuse(std::cerr, screenshotError.empty() ? "no frame was drawn for --screenshot" : screenshotError);
+      return CommandLine::kExitFailure;
+    }
+  }
   const platform::Scene* active = application.Scenes().ActiveScene();
   std::cout << "ran " << frames << " frames in scene " << (active != nullptr ? active->Name() : scene) << '\n';
   return CommandLine::kExitOk;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,7 +95,7 @@ TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
   };
   const Case cases[] = {
       {"--bogus", "--help"},
-      {"--scene Nope", "unknown scene 'Nope' (known: Boot, Empty)"},
+      {"--scene Nope", "unknown scene 'Nope' (known: Boot, Empty, Sandbox)"},
       {"--size 12x", "--size '12x'"},
       {"--size 0x100", "--size '0x100'"},
       {"--seed -1", "--seed '-1'"},
@@ -102,6 +103,8 @@ TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
       {"--frames 0", "--frames '0'"},
       {"--windowed --fullscreen", "excludes"},
       {"--headless extra", "extra"},
+      {"--screenshot /no-such-lk-folder/shot.png", "no folder /no-such-lk-folder"},
+      {"--screenshot /tmp", "'/tmp': it is a folder"},
   };
   for (const Case& c : cases) {
     const fs::path data = folder / "data";
@@ -113,6 +116,23 @@ TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
     EXPECT_TRUE(o.out.empty()) << c.args << ": " << o.out;
     EXPECT_FALSE(fs::exists(data)) << c.args << ": the data folder was made";
   }
+}
+
+TEST_F(ExecutableTest, AHeadlessScreenshotIsAPngOfTheScreenSize) {
+  const fs::path shot = folder / "shot.png";
+  const Outcome o = Run("--headless --frames 2 --size 320x200 --screenshot " + Quote(shot.string()) +
+                        " --data-dir " + Quote((folder / "data").string()));
+  ASSERT_EQ(o.status, 0) << o.err;
+  const std::string png = ReadAll(shot);
+  ASSERT_GE(png.size(), 24U);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  auto be32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
+    return v;
+  };
+  EXPECT_EQ(be32(16), 320U);  // the header chunk's width and height
+  EXPECT_EQ(be32(20), 200U);
 }
 
 TEST_F(ExecutableTest, ADataFolderThatCannotBeMadeIsRefused) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tween/CountingNew.h"
+#include "support/CountingNew.h"
 #include "tween/InterpolationFloat.h"
 #include "tween/InterpolationSequence.h"
 #include "tween/InterpolationVec2.h"
@@ -35,13 +35,13 @@ TEST(StepAllocation, SteppingStartedTweensAndSequencesAllocatesNothing) {
   seq.OnLerp.Add([&sink](platform::Vec2 v) { sink += v.x; });
   seq.OnDone.Add([&seq] { seq.Start(); });  // replays for ever, restarting every step
 
-  const long long before = testing::AllocationCount();
+  const long long before = lktest::AllocationCount();
   ASSERT_GT(before, 0);  // the counter sees this executable's allocations
   for (int frame = 0; frame < 200; ++frame) {
     for (auto& t : tweens) t.Run(1.0F / 60.0F);
     seq.Update(1.0F / 60.0F);
   }
-  EXPECT_EQ(testing::AllocationCount() - before, 0);
+  EXPECT_EQ(lktest::AllocationCount() - before, 0);
   EXPECT_GT(sink, 0.0F);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/app/App.h"
 
 #include "platform/app/AppEvents.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/device/Screen.h"
 
@@ -33,9 +34,13 @@ void App::RunFrame(float dt) {
     return;
   }
   _backend->PumpEvents(*this);
+  AudioDevice::Current().Update(dt);  // sounds that ended by now read as ended to input and scenes
   const std::vector<InputEvent> events = _backend->Input().Drain();
   if (_inputDispatcher) {
     for (const InputEvent& e : events) _inputDispatcher(e);
+  } else {
+    _pointerEvents.AdvanceTime(dt);
+    for (const InputEvent& e : events) _pointerEvents.Dispatch(e);
   }
   _scenes.Update(dt);
   _scenes.EndFrame();

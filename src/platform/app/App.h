@@ -1,8 +1,9 @@
 #pragma once
 // The application: the scenes, the backend and the frame loop. One frame (RunFrame) is: the backend's
-// notices and input are pumped, the queued input events are dispatched, the scenes update (the
-// persistent scene first, so the engine's systems run before the scene's components), destroyed
-// objects leave and a requested scene load is applied, the frame is drawn and presented.
+// notices and input are pumped, the sound device advances by dt, the queued input events are
+// dispatched, the scenes update (the persistent scene first, so the engine's systems run before the
+// scene's components), destroyed objects leave and a requested scene load is applied, the frame is
+// drawn and presented.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "platform/app/Backend.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/InputQueue.h"
+#include "platform/input/PointerEventSystem.h"
 #include "platform/scene/SceneManager.h"
 
 namespace platform {
@@ -40,8 +42,11 @@ class App : private AppEventSink {
   void Attach(std::unique_ptr<Backend> backend);
   Backend* GetBackend() const { return _backend.get(); }
 
-  // Receives every input event of a frame, oldest first, before the scenes update.
+  // Receives every input event of a frame, oldest first, before the scenes update, in place of the
+  // pointer-event system (an empty dispatcher gives the events back to it).
   void SetInputDispatcher(InputDispatcher dispatcher) { _inputDispatcher = std::move(dispatcher); }
+  // Delivers the frame's pointer events to the scenes' pointer handlers.
+  PointerEventSystem& PointerEvents() { return _pointerEvents; }
   // Draws the frame after the scene work, on the cleared window, before it is presented.
   void SetDrawHook(DrawHook hook) { _drawHook = std::move(hook); }
 
@@ -73,6 +78,7 @@ class App : private AppEventSink {
   SceneManager _scenes;
   FrameClock _clock;
   InputDispatcher _inputDispatcher;
+  PointerEventSystem _pointerEvents{_scenes};
   DrawHook _drawHook;
   std::uint64_t _frameCount = 0;
   bool _quitRequested = false;

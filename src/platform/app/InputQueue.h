@@ -5,18 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/base/Math.h"
+#include "platform/input/InputEvent.h"
 
 namespace platform {
-
-enum class PointerPhase { Down, Move, Up };
-
-// One pointer event at a screen position.
-struct InputEvent {
-  PointerPhase phase = PointerPhase::Move;
-  int pointerId = 0;  // 0 for the mouse; touches count up from 1
-  Vec2 position;      // screen pixels, origin at the top-left corner, y down
-};
 
 class InputQueue {
  public:

@@ -9,10 +9,22 @@ namespace platform {
 namespace {
 bool Usable(const Camera& c) { return c.Enabled() && !c.IsDestroyed() && c.Owner().ActiveInHierarchy(); }
 
+// Depth first, without collecting into a list: the renderer and every canvas ask each frame.
+Camera* FirstUsable(const SceneObject& obj) {
+  if (!obj.ActiveInHierarchy()) return nullptr;
+  if (Camera* first = obj.GetComponent<Camera>()) {
+    if (Usable(*first)) return first;
+    for (Camera* c : obj.GetComponents<Camera>())  // rare: a disabled camera, perhaps another beside it
+      if (Usable(*c)) return c;
+  }
+  for (std::size_t i = 0; i < obj.ChildCount(); ++i)
+    if (Camera* c = FirstUsable(*obj.GetChild(i))) return c;
+  return nullptr;
+}
+
 Camera* FirstUsable(const Scene& scene) {
   for (std::size_t i = 0; i < scene.RootCount(); ++i)
-    for (Camera* c : scene.GetRoot(i)->GetComponentsInChildren<Camera>(false))
-      if (Usable(*c)) return c;
+    if (Camera* c = FirstUsable(*scene.GetRoot(i))) return c;
   return nullptr;
 }
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -28,6 +30,7 @@ void Fail(std::string* error, const std::string& text) {
 }  // namespace
 
 SdlBackend::~SdlBackend() {
+  if (_renderer != nullptr) AudioDevice::Install(nullptr);  // the mixer closes while SDL is up
   if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
   if (_window != nullptr) SDL_DestroyWindow(_window);
   if (!_videoStarted) return;
@@ -70,6 +73,7 @@ bool SdlBackend::Open(const AppSettings& settings, std::string* error) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(_renderer, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
   RefreshSize();
+  AudioDevice::Install(AudioDevice::OpenForWindow());
   return true;
 }
 
@@ -106,6 +110,11 @@ void SdlBackend::PumpEvents(AppEventSink& sink) {
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEMOTION:
         QueueMouseEvent(e);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        QueueTouchEvent(e);
         break;
       default:
         break;
@@ -146,7 +155,57 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e, AppEventSink& sink) {
 void SdlBackend::QueueMouseEvent(const SDL_Event& e) {
   const Uint32 which = e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which;
   if (which == SDL_TOUCH_MOUSEID) return;  // SDL's mouse copy of a touch: the touch itself counts
-  // Pointer events are queued here once the input layer exists.
+  if (e.type == SDL_MOUSEMOTION) {
+    const Vec2 at = WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+    const Uint32 held = e.motion.state;
+    if ((held & SDL_BUTTON_LMASK) != 0U) Input().Push({PointerPhase::Move, kMouseLeft, at});
+    if ((held & SDL_BUTTON_RMASK) != 0U) Input().Push({PointerPhase::Move, kMouseRight, at});
+    if ((held & SDL_BUTTON_MMASK) != 0U) Input().Push({PointerPhase::Move, kMouseMiddle, at});
+    return;
+  }
+  int id = 0;
+  switch (e.button.button) {
+    case SDL_BUTTON_LEFT:
+      id = kMouseLeft;
+      break;
+    case SDL_BUTTON_RIGHT:
+      id = kMouseRight;
+      break;
+    case SDL_BUTTON_MIDDLE:
+      id = kMouseMiddle;
+      break;
+    default:
+      return;  // side buttons are no pointers
+  }
+  const PointerPhase phase = e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
+  Input().Push({phase, id, WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+}
+
+void SdlBackend::QueueTouchEvent(const SDL_Event& e) {
+  if (SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  // Finger positions are normalised over the window, y down; screen points are pixels, y up.
+  const auto w = static_cast<float>(_pixelSize.x);
+  const auto h = static_cast<float>(_pixelSize.y);
+  const Vec2 at{e.tfinger.x * w, (1.0F - e.tfinger.y) * h};
+  const std::int64_t finger = e.tfinger.fingerId;
+  if (e.type == SDL_FINGERDOWN) {
+    Input().Push({PointerPhase::Down, _touchIds.Acquire(finger), at});
+  } else if (e.type == SDL_FINGERMOTION) {
+    if (auto id = _touchIds.Find(finger)) Input().Push({PointerPhase::Move, *id, at});
+  } else if (auto id = _touchIds.Release(finger)) {
+    Input().Push({PointerPhase::Up, *id, at});
+  }
+}
+
+Vec2 SdlBackend::WindowToScreen(float x, float y) const {
+  int ww = 0;
+  int wh = 0;
+  SDL_GetWindowSize(_window, &ww, &wh);
+  // High-DPI windows have more drawable pixels than window points; a mouse position names a whole
+  // point, so its centre is taken.
+  const float sx = ww > 0 ? static_cast<float>(_pixelSize.x) / static_cast<float>(ww) : 1.0F;
+  const float sy = wh > 0 ? static_cast<float>(_pixelSize.y) / static_cast<float>(wh) : 1.0F;
+  return {(x + 0.5F) * sx, static_cast<float>(_pixelSize.y) - (y + 0.5F) * sy};
 }
 
 void SdlBackend::Clear() {

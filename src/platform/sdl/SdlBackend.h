@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/app/Backend.h"
+#include "platform/input/TouchIdMap.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -42,9 +43,16 @@ class SdlBackend : public Backend {
  private:
   void HandleWindowEvent(const SDL_Event& e, AppEventSink& sink);
   void RefreshSize();
-  // Mouse button and motion events become pointer events on Input() here (the input layer);
-  // SDL's copies of touches are dropped, as the touches themselves are queued.
+  // Mouse button and motion events become pointer events on Input(): the left, right and middle
+  // buttons are the pointers kMouseLeft, kMouseRight and kMouseMiddle, and a motion moves every
+  // pointer whose button is held. SDL's mouse copies of touches are dropped, as the touches
+  // themselves are queued.
   void QueueMouseEvent(const SDL_Event& e);
+  // Touch-screen fingers become pointer events with small ids (TouchIdMap); touch pads, which
+  // also move the mouse, are left to the mouse.
+  void QueueTouchEvent(const SDL_Event& e);
+  // A window position (SDL's points, origin top-left) as a screen point in drawable pixels.
+  Vec2 WindowToScreen(float x, float y) const;
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
@@ -54,6 +62,7 @@ class SdlBackend : public Backend {
   bool _noDisplay = false;
   bool _minimized = false;
   bool _inBackground = false;
+  TouchIdMap _touchIds;
 };
 
 }  // namespace platform

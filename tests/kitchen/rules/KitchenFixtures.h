@@ -22,7 +22,8 @@ inline TKGameLevelUpModel Track(std::string id, std::vector<int> values) {
 }
 
 inline TKGameModeAccessoriesModel Accessory(std::string id, int fee = 5) {
-  return TKGameModeAccessoriesModel{std::move(id), fee, {"hat_" + id}};
+  std::string piece = "hat_" + id;  // made before id is moved from
+  return TKGameModeAccessoriesModel{std::move(id), fee, {std::move(piece)}};
 }
 
 // A cuisine with fillings, drinks and sides spread over levels 0 to 2.

@@ -1,4 +1,4 @@
-#include "tween/CountingNew.h"
+#include "support/CountingNew.h"
 
 #include <cstdlib>
 #include <new>
@@ -13,7 +13,7 @@ void* Allocate(std::size_t size) {
 }
 }  // namespace
 
-long long nuvo::testing::AllocationCount() { return gAllocations; }
+long long lktest::AllocationCount() { return gAllocations; }
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {

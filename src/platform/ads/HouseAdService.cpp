@@ -1,0 +1,250 @@
+#include "platform/ads/HouseAdService.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/ads/HouseBannerStrip.h"
+#include "platform/ads/HouseBannerView.h"
+#include "platform/ads/HouseConsentForm.h"
+#include "platform/ads/HouseFullScreenAd.h"
+#include "platform/render/ImageLoaders.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Preferences.h"
+
+namespace platform {
+
+namespace {
+// How the consent answer is stored under settings.consentKey.
+constexpr int kStoredAccepted = 1;
+constexpr int kStoredDeclined = 2;
+
+bool IsBlank(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+}  // namespace
+
+std::shared_ptr<HouseAdService> HouseAdService::Create(HouseAdSettings settings, PreferenceStore* store) {
+  return std::make_shared<HouseAdService>(Passkey{}, std::move(settings), store);
+}
+
+std::shared_ptr<HouseAdService> HouseAdService::CreateDefault() { return Create(HouseAdSettings::Load()); }
+
+HouseAdService::HouseAdService(Passkey, HouseAdSettings settings, PreferenceStore* store)
+    : _settings(std::move(settings)), _store(store) {
+  RegisterImageLoaders();  // the promotion pictures are sprites by resource path
+}
+
+HouseAdService::~HouseAdService() {
+  if (HouseAdView* view = _view) {
+    ForgetView();
+    view->Dismiss();
+  }
+  if (HouseConsentForm* form = _form) {
+    ForgetForm();
+    form->Dismiss();
+  }
+}
+
+PreferenceStore& HouseAdService::Store() const { return _store != nullptr ? *_store : Preferences::Store(); }
+
+void HouseAdService::Initialize(std::function<void()> onComplete) { _notices.Post(std::move(onComplete)); }
+
+void HouseAdService::RunOnMainThread(std::function<void()> action) { _notices.Post(std::move(action)); }
+
+void HouseAdService::Update(float dt) {
+  // Loads that are due join the notices in request order, behind those already posted.
+  for (PendingLoad& load : _loads) {
+    load.remaining -= dt;
+    if (load.remaining <= 0.0F) _notices.Post(std::move(load.complete));
+  }
+  std::erase_if(_loads, [](const PendingLoad& load) { return load.remaining <= 0.0F; });
+  _notices.Drain();
+}
+
+// --- Consent ---
+
+ConsentAnswer HouseAdService::StoredConsent() const {
+  switch (Store().GetInt(_settings.consentKey, 0)) {
+    case kStoredAccepted: return ConsentAnswer::Accepted;
+    case kStoredDeclined: return ConsentAnswer::Declined;
+    default: return ConsentAnswer::None;
+  }
+}
+
+bool HouseAdService::CanRequestAds() const {
+  return !_settings.consentRequired || StoredConsent() == ConsentAnswer::Accepted;
+}
+
+void HouseAdService::RequestConsentInfoUpdate(ResultHandler onDone) {
+  _notices.Post([weak = weak_from_this(), onDone = std::move(onDone)] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (self->_settings.failConsentUpdate) {
+      if (onDone) onDone(AdError{"The consent information could not be updated."});
+      return;
+    }
+    self->_consentUpdated = true;
+    if (onDone) onDone(std::nullopt);
+  });
+}
+
+void HouseAdService::LoadAndShowConsentFormIfRequired(ResultHandler onDismissed) {
+  _notices.Post([weak = weak_from_this(), onDismissed = std::move(onDismissed)]() mutable {
+    auto self = weak.lock();
+    if (!self) return;
+    auto answer = [&onDismissed](std::optional<AdError> error) {
+      if (onDismissed) onDismissed(error);
+    };
+    if (!self->_consentUpdated) return answer(AdError{"The consent information was not updated first."});
+    if (!self->_settings.consentRequired || self->StoredConsent() != ConsentAnswer::None) return answer(std::nullopt);
+    if (self->_form != nullptr) return answer(AdError{"The consent form is already open."});
+    self->OpenConsentForm(std::move(onDismissed));
+  });
+}
+
+void HouseAdService::OpenConsentForm(ResultHandler onDismissed) {
+  SceneManager* scenes = SceneManager::Active();
+  if (scenes == nullptr) {
+    if (onDismissed) onDismissed(AdError{"There is no scene to show the consent form in."});
+    return;
+  }
+  HouseConsentForm& form = HouseConsentForm::Open(scenes->PersistentScene(), _settings);
+  _form = &form;
+  // Shared by both links: whichever comes first answers, once.
+  auto pending = std::make_shared<ResultHandler>(std::move(onDismissed));
+  auto reply = [this, pending](std::optional<AdError> error) {
+    ResultHandler handler = std::exchange(*pending, nullptr);
+    if (handler) _notices.Post([handler = std::move(handler), error] { handler(error); });
+  };
+  _formLinks.push_back(form.OnAnswered.Add([this, reply](ConsentAnswer answer) {
+    Store().SetInt(_settings.consentKey, answer == ConsentAnswer::Accepted ? kStoredAccepted : kStoredDeclined);
+    Store().Save();
+    ForgetForm();
+    reply(std::nullopt);
+  }));
+  _formLinks.push_back(form.OnGone.Add([this, reply] {
+    ForgetForm();
+    reply(AdError{"The consent form was closed without an answer."});
+  }));
+}
+
+void HouseAdService::ForgetForm() {
+  _form = nullptr;
+  _formLinks.clear();
+}
+
+// --- Loads ---
+
+void HouseAdService::Schedule(std::function<void()> complete) {
+  _loads.push_back({_settings.loadDelay > 0.0F ? _settings.loadDelay : 0.0F, std::move(complete)});
+}
+
+std::optional<AdError> HouseAdService::LoadRefusal(const std::string& unitId) const {
+  if (IsBlank(unitId)) return AdError{"The ad unit id is empty."};
+  if (_settings.failLoads) return AdError{_settings.failMessage};
+  if (!CanRequestAds()) {
+    return AdError{StoredConsent() == ConsentAnswer::Declined
+                       ? "Ads may not be requested: the consent form was answered no."
+                       : "Ads may not be requested before the consent form is answered."};
+  }
+  return std::nullopt;
+}
+
+const HouseAdPicture& HouseAdService::NextPicture() {
+  static const HouseAdPicture kNone{};
+  if (_settings.pictures.empty()) return kNone;
+  const HouseAdPicture& picture = _settings.pictures[_nextPicture % _settings.pictures.size()];
+  ++_nextPicture;
+  return picture;
+}
+
+void HouseAdService::LoadInterstitial(const std::string& unitId, LoadHandler onLoaded) {
+  LoadFullScreen(HouseAdView::Kind::Interstitial, unitId, std::move(onLoaded));
+}
+
+void HouseAdService::LoadRewarded(const std::string& unitId, LoadHandler onLoaded) {
+  LoadFullScreen(HouseAdView::Kind::Rewarded, unitId, std::move(onLoaded));
+}
+
+void HouseAdService::LoadFullScreen(HouseAdView::Kind kind, const std::string& unitId, LoadHandler onLoaded) {
+  Schedule([this, kind, unitId, onLoaded = std::move(onLoaded)] {
+    // Runs from this service's own pump, so `this` is alive.
+    std::optional<AdError> refusal = LoadRefusal(unitId);
+    std::shared_ptr<HouseFullScreenAd> ad;
+    if (!refusal) ad = std::make_shared<HouseFullScreenAd>(weak_from_this(), kind, NextPicture());
+    if (onLoaded) onLoaded(ad, refusal);
+  });
+}
+
+std::shared_ptr<IBannerView> HouseAdService::CreateBanner(const std::string& unitId, BannerSize size,
+                                                          BannerPosition position) {
+  return std::make_shared<HouseBannerView>(weak_from_this(), unitId, size, position);
+}
+
+void HouseAdService::LoadBanner(const std::shared_ptr<HouseBannerView>& banner) {
+  Schedule([this, weak = std::weak_ptr<HouseBannerView>(banner)] {
+    auto view = weak.lock();
+    if (!view || view->_destroyed) return;
+    if (std::optional<AdError> refusal = LoadRefusal(view->UnitId())) {
+      view->OnBannerAdLoadFailed.Invoke(*refusal);
+      return;
+    }
+    view->Loaded(NextPicture());
+    view->OnBannerAdLoaded.Invoke();
+  });
+}
+
+HouseBannerStrip* HouseAdService::OpenBannerStrip(BannerPosition position, const HouseAdPicture& picture) {
+  SceneManager* scenes = SceneManager::Active();
+  if (scenes == nullptr) return nullptr;
+  return &HouseBannerStrip::Open(scenes->PersistentScene(), position, picture, _settings);
+}
+
+// --- Showing ---
+
+void HouseAdService::PostShowFailed(const std::shared_ptr<HouseFullScreenAd>& ad, std::string message) {
+  _notices.Post([weak = std::weak_ptr<HouseFullScreenAd>(ad), message = std::move(message)] {
+    if (auto a = weak.lock(); a && !a->IsDestroyed()) a->OnAdFullScreenContentFailed.Invoke(AdError{message});
+  });
+}
+
+void HouseAdService::ShowFullScreen(const std::shared_ptr<HouseFullScreenAd>& ad,
+                                    IFullScreenAd::RewardHandler onReward) {
+  if (!ad->CanShowAd()) return PostShowFailed(ad, "The ad was already shown.");
+  if (_view != nullptr || _form != nullptr) return PostShowFailed(ad, "Another full-screen ad or form is open.");
+  SceneManager* scenes = SceneManager::Active();
+  if (scenes == nullptr) return PostShowFailed(ad, "There is no scene to show the ad in.");
+
+  ad->_shown = true;
+  HouseAdView& view = HouseAdView::Open(scenes->PersistentScene(), ad->Kind(), ad->Picture(), _settings);
+  _view = &view;
+  _viewAd = ad.get();
+  const std::weak_ptr<HouseFullScreenAd> weak = ad;
+  _viewLinks.push_back(view.OnRewardEarned.Add([this, weak, onReward = std::move(onReward)] {
+    _notices.Post([weak, onReward] {
+      if (auto a = weak.lock(); a && !a->IsDestroyed() && onReward) onReward(AdReward{});
+    });
+  }));
+  _viewLinks.push_back(view.OnClosed.Add([this, weak] {
+    ForgetView();
+    _notices.Post([weak] {
+      if (auto a = weak.lock(); a && !a->IsDestroyed()) a->OnAdFullScreenContentClosed.Invoke();
+    });
+  }));
+  _viewLinks.push_back(view.OnGone.Add([this] { ForgetView(); }));
+}
+
+void HouseAdService::DismissFullScreen(const HouseFullScreenAd& ad) {
+  if (_view == nullptr || _viewAd != &ad) return;
+  HouseAdView* view = _view;
+  ForgetView();
+  view->Dismiss();
+}
+
+void HouseAdService::ForgetView() {
+  _view = nullptr;
+  _viewAd = nullptr;
+  _viewLinks.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// The window's device on SDL_mixer: 44100 Hz stereo, one mixer channel per play, channels added as
+// plays overlap (32 at first, up to kMaxChannels). A channel that finishes on the sound thread only
+// raises a flag there; the main thread frees it in Update, so no game code ever runs on that thread.
+// Clips are decoded to the mixer's format on their first load or play and kept in the clip.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+
+namespace platform {
+
+class MixerAudioDevice : public AudioDevice {
+ public:
+  static constexpr int kFrequency = 44100;
+  static constexpr int kInitialChannels = 32;
+  static constexpr int kMaxChannels = 256;
+
+  // Starts SDL's audio and the mixer; nullptr and the reason in *error when there is no sound device.
+  // Only one may be open at a time.
+  static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
+  // Stops every channel and closes the mixer and SDL's audio.
+  ~MixerAudioDevice() override;
+
+  PlayId Play(const AudioClipPtr& clip, float volume, bool loop) override;
+  void Stop(PlayId id) override;
+  void SetVolume(PlayId id, float volume) override;
+  void SetPaused(PlayId id, bool paused) override;
+  bool IsPlaying(PlayId id) const override;
+  bool Exists(PlayId id) const override;
+  float Volume(PlayId id) const override;
+  double Time(PlayId id) const override;
+  // Frees the channels whose sound has ended; dt is not needed, the mixer keeps real time.
+  void Update(float dt) override;
+  void Prepare(const AudioClip& clip) override;
+  bool IsSilent() const override { return false; }
+  std::string Name() const override { return "mixer"; }
+
+  // Mixer channels allocated so far.
+  int ChannelCount() const { return static_cast<int>(_channels.size()); }
+  // Channels that hold a play (sounding, held, or ended on the sound thread since the last Update).
+  int BusyChannelCount() const;
+
+ private:
+  struct Channel {
+    PlayId id = kNoPlay;  // kNoPlay: free
+    AudioClipPtr clip;    // held while the channel may read its samples
+    float volume = 0.0F;
+    bool loop = false;
+    bool paused = false;
+    std::uint64_t startedAt = 0;  // performance counter at the start
+    std::uint64_t pausedAt = 0;   // performance counter when held
+    std::uint64_t heldFor = 0;    // counter ticks spent held before the current hold
+  };
+
+  MixerAudioDevice() = default;
+  int FindChannel(PlayId id) const;
+  int FreeChannel();
+  void Release(int channel);
+  // The clip's samples in the mixer's format (decoded once per opening); nullptr when undecodable.
+  void* Chunk(const AudioClip& clip);
+
+  std::vector<Channel> _channels;
+  std::uint64_t _generation = 0;
+  bool _warnedFull = false;
+};
+
+}  // namespace platform

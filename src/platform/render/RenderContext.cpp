@@ -1,0 +1,248 @@
+#include "platform/render/RenderContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <string>
+
+#include "platform/base/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+// A texture's copy on one target. Released with the Texture, unless its target is gone already.
+struct GpuTexture {
+  SDL_Texture* texture = nullptr;
+  std::uint64_t targetId = 0;
+  std::weak_ptr<int> targetAlive;
+  int width = 0;
+  int height = 0;
+  bool failed = false;  // SDL refused it; not retried until the pixels change
+
+  GpuTexture() = default;
+  GpuTexture(const GpuTexture&) = delete;
+  GpuTexture& operator=(const GpuTexture&) = delete;
+  ~GpuTexture() { Release(); }
+  void Release() {
+    if (texture != nullptr && !targetAlive.expired()) SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+};
+
+namespace {
+std::atomic<std::uint64_t> gNextTargetId{1};
+
+constexpr float kSnapTolerance = 1e-3F;    // pixels: how far from the grid an edge may be to count as on it
+constexpr float kOffGrid = 1.0F / 256.0F;  // pixels: invisible, but no longer an exact rectangle
+
+bool Same(float a, float b) { return std::fabs(a - b) < kSnapTolerance; }
+float Round(float v) { return std::floor(v + 0.5F); }
+}  // namespace
+
+RenderContext::~RenderContext() {
+  Flush();
+  ReleaseUploads();
+}
+
+void RenderContext::ReleaseUploads() {
+  for (const auto& weak : _uploads)
+    if (auto gpu = weak.lock()) gpu->Release();
+  _uploads.clear();
+}
+
+void RenderContext::SetTarget(SDL_Renderer* target) {
+  if (target == _target) return;
+  // The previous target is gone (see the header): its queued triangles and uploads went with it.
+  _vertices.clear();
+  _indices.clear();
+  _batchTexture = nullptr;
+  _uploads.clear();
+  _target = target;
+  _targetAlive = target != nullptr ? std::make_shared<int>(0) : nullptr;
+  _targetId = target != nullptr ? gNextTargetId++ : 0;
+  BeginFrame();
+}
+
+void RenderContext::BeginFrame() {
+  _stats = {};
+  int w = 0;
+  int h = 0;
+  if (_target != nullptr && SDL_GetRendererOutputSize(_target, &w, &h) != 0) w = h = 0;
+  _targetSize = {w, h};
+}
+
+Affine2D RenderContext::ViewMatrix(const Camera* camera) {
+  const auto screenHeight = static_cast<float>(Screen::Height());
+  Affine2D m;
+  if (camera == nullptr) {
+    m.d = -1.0F;
+    m.ty = screenHeight;
+    return m;
+  }
+  const Rect view = camera->ViewRect();
+  const Rect px = camera->PixelRect();
+  const float ppu = view.height > 0.0F ? px.height / view.height : 0.0F;
+  // Screen point y up = px.y + (world.y - view.y) * ppu; the target's y runs down from the top.
+  m.a = ppu;
+  m.d = -ppu;
+  m.tx = px.x - view.x * ppu;
+  m.ty = screenHeight - px.y + view.y * ppu;
+  return m;
+}
+
+void RenderContext::SetCamera(const Camera* camera) { _worldToPixels = ViewMatrix(camera); }
+
+SDL_Texture* RenderContext::Upload(const Texture& texture) {
+  if (_target == nullptr) return nullptr;
+  auto* gpu = static_cast<GpuTexture*>(texture.gpuCache.get());
+  const bool current = gpu != nullptr && gpu->targetId == _targetId;
+  if (current && texture.gpuCacheGeneration == texture.Generation()) return gpu->failed ? nullptr : gpu->texture;
+
+  Flush();  // quads queued before the change show the old pixels
+  const SDL_Surface* pixels = texture.Surface();
+  if (current && gpu->texture != nullptr && gpu->width == texture.Width() && gpu->height == texture.Height()) {
+    SDL_UpdateTexture(gpu->texture, nullptr, pixels->pixels, pixels->pitch);
+    texture.gpuCacheGeneration = texture.Generation();
+    ++_stats.uploads;
+    return gpu->texture;
+  }
+
+  auto fresh = std::make_shared<GpuTexture>();
+  fresh->targetId = _targetId;
+  fresh->targetAlive = _targetAlive;
+  fresh->width = texture.Width();
+  fresh->height = texture.Height();
+  fresh->texture =
+      SDL_CreateTexture(_target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
+  if (fresh->texture == nullptr) {
+    fresh->failed = true;
+    Log::Error("cannot upload a " + std::to_string(texture.Width()) + "x" + std::to_string(texture.Height()) +
+               " texture: " + SDL_GetError());
+  } else {
+    SDL_UpdateTexture(fresh->texture, nullptr, pixels->pixels, pixels->pitch);
+    SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
+    ++_stats.uploads;
+  }
+  if (_uploads.size() >= 64 && _uploads.size() == _uploads.capacity())
+    std::erase_if(_uploads, [](const std::weak_ptr<GpuTexture>& w) { return w.expired(); });
+  _uploads.push_back(fresh);
+  texture.gpuCache = fresh;
+  texture.gpuCacheGeneration = texture.Generation();
+  return fresh->texture;
+}
+
+void RenderContext::UseTexture(SDL_Texture* texture) {
+  if (texture != _batchTexture) {
+    Flush();
+    _batchTexture = texture;
+  }
+}
+
+void RenderContext::DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners,
+                                  const std::array<SDL_FPoint, 4>& uvs, const std::array<SDL_Color, 4>& colors) {
+  if (_target == nullptr) return;
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const SDL_FPoint& p : corners) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  if (maxX <= 0.0F || maxY <= 0.0F || minX >= static_cast<float>(_targetSize.x) ||
+      minY >= static_cast<float>(_targetSize.y) || !(maxX > minX) || !(maxY > minY))
+    return;
+
+  UseTexture(texture);
+  std::array<SDL_FPoint, 4> at = corners;
+  // Lower-left to upper-left and upper-right to lower-right vertical, or the turned equivalent.
+  const bool upright =
+      Same(at[0].x, at[1].x) && Same(at[2].x, at[3].x) && Same(at[1].y, at[2].y) && Same(at[0].y, at[3].y);
+  const bool turned =
+      Same(at[0].y, at[1].y) && Same(at[2].y, at[3].y) && Same(at[1].x, at[2].x) && Same(at[0].x, at[3].x);
+  if (upright || turned)
+    for (SDL_FPoint& p : at) p = {Round(p.x), Round(p.y)};
+  // SDL 2.26's software renderer blits any exact screen rectangle as an upright picture, so a quad
+  // turned a quarter would lose its turn: moved off the grid by a trace, it is drawn as triangles.
+  if (turned && !upright) at[0].x += kOffGrid;
+
+  // SDL's software renderer blits a quad as a rectangle (about ten times faster than as triangles)
+  // only when its corners come top-left, bottom-left, bottom-right, top-right; flips are then its
+  // texture coordinates running backwards.
+  std::array<std::size_t, 4> order{0, 1, 2, 3};
+  if (upright) {
+    const float cx = (at[0].x + at[2].x) * 0.5F;
+    const float cy = (at[0].y + at[2].y) * 0.5F;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const bool left = at[i].x < cx;
+      const bool top = at[i].y < cy;
+      order[top ? (left ? 0 : 3) : (left ? 1 : 2)] = i;
+    }
+  }
+  const int base = static_cast<int>(_vertices.size());
+  for (std::size_t i : order) _vertices.push_back({at[i], colors[i], uvs[i]});
+  for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
+}
+
+void RenderContext::DrawPixelTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                                       std::span<const int> indices) {
+  if (_target == nullptr || vertices.empty() || indices.size() < 3) return;
+  UseTexture(texture);
+  const int base = static_cast<int>(_vertices.size());
+  _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+  const std::size_t whole = indices.size() - indices.size() % 3;
+  for (std::size_t i = 0; i < whole; ++i) _indices.push_back(base + indices[i]);
+}
+
+void RenderContext::DrawWorldQuad(const Texture* texture, Rect uv, const std::array<Vec3, 4>& corners, Color color) {
+  if (_target == nullptr) return;
+  SDL_Texture* gpu = nullptr;
+  if (texture != nullptr) {
+    gpu = Upload(*texture);
+    if (gpu == nullptr) return;
+  }
+  std::array<SDL_FPoint, 4> px{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec3 p = _worldToPixels.Apply(corners[i]);
+    px[i] = {p.x, p.y};
+  }
+  const float u0 = uv.x, u1 = uv.xMax(), v0 = uv.y, v1 = uv.yMax();
+  const std::array<SDL_FPoint, 4> uvs{SDL_FPoint{u0, v1}, SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1}};
+  const Color32 c = ToColor32(color);
+  const SDL_Color sc{c.r, c.g, c.b, c.a};
+  DrawPixelQuad(gpu, px, uvs, {sc, sc, sc, sc});
+}
+
+Rect RenderContext::UvRect(const Sprite& sprite) {
+  const Texture& texture = *sprite.GetTexture();
+  const Rect src = sprite.SourceRect();
+  const auto tw = static_cast<float>(texture.Width());
+  const auto th = static_cast<float>(texture.Height());
+  return {src.x / tw, src.y / th, src.width / tw, src.height / th};
+}
+
+void RenderContext::DrawSprite(const Sprite& sprite, const Affine2D& spriteToWorld, Color tint) {
+  const Rect r = sprite.LocalRect();
+  DrawWorldQuad(sprite.GetTexture().get(), UvRect(sprite),
+                {spriteToWorld.Apply({r.x, r.y, 0}), spriteToWorld.Apply({r.x, r.yMax(), 0}),
+                 spriteToWorld.Apply({r.xMax(), r.yMax(), 0}), spriteToWorld.Apply({r.xMax(), r.y, 0})},
+                tint);
+}
+
+void RenderContext::Flush() {
+  if (_target != nullptr && !_indices.empty()) {
+    SDL_RenderGeometry(_target, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
+    ++_stats.batches;
+    _stats.triangles += static_cast<int>(_indices.size() / 3);
+  }
+  _vertices.clear();
+  _indices.clear();
+}
+
+}  // namespace platform

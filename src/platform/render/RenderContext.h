@@ -1,0 +1,105 @@
+#pragma once
+// Where a frame's triangles go: SDL's 2D renderer (the GPU one in a window, the software one on a
+// surface when headless) and the mapping from world units to its pixels for the camera being drawn.
+// Quads and triangles are queued, batched by texture and sent with SDL_RenderGeometry. Each Texture
+// is uploaded once, kept in its `gpuCache`, and uploaded again when its Generation() changes; uploads
+// filter linearly. Pixels here are the target's: origin top-left, y down.
+//
+// Lifetime: destroy the context before its target (it releases its uploads on the target). Moving to
+// another target means the previous one is gone: what was uploaded there is forgotten, not released
+// (SDL released it with that renderer), and every texture is uploaded again.
+//
+// Nothing here allocates once the batch buffers have grown to a frame's size and the textures are up.
+
+#include <SDL_render.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+class Camera;
+class Sprite;
+class Texture;
+struct GpuTexture;
+
+class RenderContext {
+ public:
+  RenderContext() = default;
+  ~RenderContext();
+  RenderContext(const RenderContext&) = delete;
+  RenderContext& operator=(const RenderContext&) = delete;
+
+  // Draws into target from now on; nullptr draws nothing. See the lifetime rule above.
+  void SetTarget(SDL_Renderer* target);
+  SDL_Renderer* Target() const { return _target; }
+  // Unique for each target set (never reused), so a cache keyed by it cannot mistake a new target for a dead one.
+  std::uint64_t TargetId() const { return _targetId; }
+  // Starts a frame: reads the target's pixel size and zeroes the frame's counters.
+  void BeginFrame();
+  // The target's size in pixels, as of BeginFrame.
+  Vec2Int TargetSize() const { return _targetSize; }
+
+  // Maps world units to pixels as camera sees them; nullptr: world units are screen points (pixels, y up).
+  void SetCamera(const Camera* camera);
+  // World units to target pixels for the camera set.
+  const Affine2D& WorldToPixels() const { return _worldToPixels; }
+  // World units (screen points without a camera) to target pixels, at the current screen size.
+  static Affine2D ViewMatrix(const Camera* camera);
+
+  // The target's copy of texture, uploaded the first time and whenever its pixels changed; nullptr
+  // without a target or when SDL refuses (logged once per texture).
+  SDL_Texture* Upload(const Texture& texture);
+
+  // A sprite's region normalised over its texture: x from the left, y down from the top row.
+  static Rect UvRect(const Sprite& sprite);
+  // Draws a sprite's region over its LocalRect() placed in the world by spriteToWorld (for a
+  // SpriteRenderer, its DrawMatrix()), the pixels multiplied by tint.
+  void DrawSprite(const Sprite& sprite, const Affine2D& spriteToWorld, Color tint);
+  // Draws a texture region (uv: normalised over the texture, x from the left, y down from the top
+  // row) over four world corners: lower-left, upper-left, upper-right, lower-right of the region.
+  // A nullptr texture fills the quad with the colour.
+  void DrawWorldQuad(const Texture* texture, Rect uv, const std::array<Vec3, 4>& corners, Color color);
+  // Queues a quad in target pixels, corners and their uvs and colours in the order lower-left,
+  // upper-left, upper-right, lower-right. A quad with edges along the pixel grid is snapped to whole
+  // pixels (crisp, and SDL's software renderer then blits it as a rectangle). Quads wholly outside
+  // the target are dropped.
+  void DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners,
+                     const std::array<SDL_FPoint, 4>& uvs, const std::array<SDL_Color, 4>& colors);
+  // Queues triangles in target pixels: indices into vertices, three per triangle.
+  void DrawPixelTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  // Sends what is queued to the target. Needed before any other SDL call that draws or changes state.
+  void Flush();
+
+  // What the frame sent, since BeginFrame.
+  struct Stats {
+    int batches = 0;    // SDL_RenderGeometry calls
+    int triangles = 0;  // triangles in them
+    int uploads = 0;    // textures uploaded
+  };
+  const Stats& FrameStats() const { return _stats; }
+
+ private:
+  void ReleaseUploads();
+  void UseTexture(SDL_Texture* texture);
+
+  SDL_Renderer* _target = nullptr;
+  std::uint64_t _targetId = 0;
+  // Alive while the target is; uploads hold it weakly to know whether they may release their texture.
+  std::shared_ptr<int> _targetAlive;
+  std::vector<std::weak_ptr<GpuTexture>> _uploads;
+  Vec2Int _targetSize{0, 0};
+  Affine2D _worldToPixels;
+  SDL_Texture* _batchTexture = nullptr;
+  std::vector<SDL_Vertex> _vertices;
+  std::vector<int> _indices;
+  Stats _stats;
+};
+
+}  // namespace platform
