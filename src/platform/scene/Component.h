@@ -37,6 +37,7 @@ class Component {
   void Destroy();
 
  protected:
+  virtual void OnAttached() {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

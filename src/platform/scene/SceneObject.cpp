@@ -128,6 +128,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   _components.push_back(std::move(c));
   _scene->MarkDirty();
+  raw->OnAttached();
   SceneManager& m = _scene->Manager();
   if (m.Building()) {
     m._pendingWake.push_back(raw);

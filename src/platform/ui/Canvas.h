@@ -53,6 +53,9 @@ class Canvas : public Component {
   static Canvas* RootOf(const SceneObject& obj);
 
  protected:
+  // The layout rectangle exists from the start, so children placed while the scene is still being
+  // built are anchored in it rather than in nothing.
+  void OnAttached() override { Refresh(); }
   void Awake() override { Refresh(); }
   void OnEnable() override { Refresh(); }
   void Update(float /*dt*/) override { Refresh(); }

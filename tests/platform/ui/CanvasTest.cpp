@@ -6,6 +6,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/SceneFixture.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -92,6 +93,27 @@ TEST_F(CanvasTest, TheCanvasCoversTheCameraViewAtEveryAspect) {
     canvas->Owner().Destroy();
     manager.EndFrame();
   }
+}
+
+TEST_F(CanvasTest, ElementsPlacedBeforeTheCanvasWakesKeepTheirAnchors) {
+  Screen::Set(1920, 1080, 96);
+  platform::RectTransform* title = nullptr;
+  {
+    // As a scene builder does it: the canvas and its children are made before anything wakes.
+    platform::SceneManager::BuildScope scope(manager);
+    auto& canvasObj = Make("Canvas");
+    canvasObj.AddComponent<Canvas>();
+    title = &RectTransform::Of(Make("Title", &canvasObj));
+    title->SetAnchors({0.5F, 1.0F}, {0.5F, 1.0F});
+    title->SetPivot({0.5F, 1.0F});
+    title->SetSizeDelta({400, 100});
+    title->SetAnchoredPosition({0, -40});
+  }
+  manager.Update(1.0F / 60.0F);
+  manager.EndFrame();
+  EXPECT_EQ(title->AnchoredPosition(), (Vec2{0, -40}));
+  // Its top edge stands 40 canvas units below the canvas's top edge.
+  EXPECT_NEAR(title->RectInParent().yMax(), 1080.0F / 2.0F - 40.0F, 0.01F);
 }
 
 TEST_F(CanvasTest, AScreenChangeRelaysTheCanvasOnTheNextFrame) {
