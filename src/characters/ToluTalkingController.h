@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/ISceneAudioController.h"
+#include "audio/ISceneAudioController.h"
 #include "characters/TalkingData.h"
 #include "core/PeriodicTimer.h"
 #include "platform/base/Event.h"

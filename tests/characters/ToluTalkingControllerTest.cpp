@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/ISceneAudioController.h"
 #include "characters/ToluTalkingController.h"
 #include "platform/device/Random.h"
 #include "platform/render/Texture.h"

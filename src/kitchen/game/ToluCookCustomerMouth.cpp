@@ -1,5 +1,6 @@
 #include "kitchen/game/ToluCookCustomerMouth.h"
 
+#include "audio/ISceneAudioController.h"
 #include "characters/TChCharacter.h"
 #include "core/ISceneStarter.h"
 #include "platform/render/SpriteRenderer.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/ISceneAudioController.h"
+#include "audio/ISceneAudioController.h"
 #include "characters/TChBuilderConfigLoader.h"
 #include "characters/TChCharacter.h"
 #include "core/SceneStarter.h"

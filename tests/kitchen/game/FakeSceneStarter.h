@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/ISceneAudioController.h"
+#include "audio/ISceneAudioController.h"
 #include "core/ISceneStarter.h"
 
 namespace lktest {
