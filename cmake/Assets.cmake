@@ -30,9 +30,18 @@ file(GLOB_RECURSE _lk_svgs CONFIGURE_DEPENDS ${LK_ASSETS_SOURCE_DIR}/art/*.svg)
 foreach(svg IN LISTS _lk_svgs)
   file(RELATIVE_PATH rel ${LK_ASSETS_SOURCE_DIR}/art ${svg})
   string(REGEX REPLACE "\\.svg$" ".png" png ${LK_ASSETS_DIR}/${rel})
+  # An SVG that draws another one (<image href="other.svg">, such as a small copy of a picture) is
+  # rebuilt when that one changes.
+  file(STRINGS ${svg} _lk_refs REGEX "href=\"[^\"#:]+\\.svg\"")
+  set(_lk_deps)
+  get_filename_component(_lk_dir ${svg} DIRECTORY)
+  foreach(line IN LISTS _lk_refs)
+    string(REGEX MATCH "href=\"([^\"#:]+\\.svg)\"" _lk_match "${line}")
+    list(APPEND _lk_deps ${_lk_dir}/${CMAKE_MATCH_1})
+  endforeach()
   add_custom_command(OUTPUT ${png}
     COMMAND ${Python3_EXECUTABLE} ${LK_TOOLS_DIR}/svg_to_png.py --rsvg ${LK_RSVG_CONVERT} ${svg} ${png}
-    DEPENDS ${svg} ${LK_TOOLS_DIR}/svg_to_png.py
+    DEPENDS ${svg} ${_lk_deps} ${LK_TOOLS_DIR}/svg_to_png.py
     COMMENT "Rasterizing art/${rel}" VERBATIM)
   list(APPEND _lk_asset_outputs ${png})
 endforeach()

@@ -64,9 +64,10 @@ TextLabel& AddLabel(SceneObject& parent, const std::string& name, const std::str
   return label;
 }
 
-void ShowPicture(Image& image, const HouseAdPicture& picture) {
+void ShowPicture(Image& image, const HouseAdPicture& picture, const std::string& sizeSuffix) {
   if (picture.sprite.empty()) return;
-  image.sprite = Resources::Load<Sprite>(picture.sprite);
+  if (!sizeSuffix.empty()) image.sprite = Resources::Load<Sprite>(picture.sprite + sizeSuffix);
+  if (!image.sprite) image.sprite = Resources::Load<Sprite>(picture.sprite);
   if (image.sprite) {
     image.color = Color::White();
     image.preserveAspect = true;

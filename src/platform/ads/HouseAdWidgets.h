@@ -27,8 +27,10 @@ Image& AddImage(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 
 // A child text of size at an anchor of the parent.
 TextLabel& AddLabel(SceneObject& parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 size,
                     Vec2 offset, float fontSize);
-// The promotion's sprite in image (kept aspect); an image without a sprite keeps its colour.
-void ShowPicture(Image& image, const HouseAdPicture& picture);
+// The promotion's sprite in image (kept aspect); an image without a sprite keeps its colour. With a
+// size suffix ("_banner") the sprite of that name is preferred when it exists: a copy drawn at the
+// smaller size, so the picture is never shrunk by more than half when shown.
+void ShowPicture(Image& image, const HouseAdPicture& picture, const std::string& sizeSuffix = {});
 // A button: a coloured image with a centred caption, tapped through its HouseAdButton.
 HouseAdButton& AddButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 anchor, Vec2 size,
                  Vec2 offset, Color color);

@@ -36,7 +36,7 @@ HouseBannerStrip& HouseBannerStrip::Open(Scene& scene, BannerPosition position, 
 
   const float h = settings.bannerHeight;
   Image& image = house_ad::AddImage(strip, "Picture", {0.0F, 0.5F}, {h * 1.6F, h * 0.85F}, {h * 0.3F, 0.0F}, kPicture);
-  house_ad::ShowPicture(image, picture);
+  house_ad::ShowPicture(image, picture, "_banner");
   TextLabel& caption =
       house_ad::AddLabel(strip, "Caption", picture.caption, {0.5F, 0.5F}, {1200.0F, h}, {0.0F, 0.0F}, h * 0.5F);
   caption.wrap = false;
