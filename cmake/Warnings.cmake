@@ -1,10 +1,13 @@
 # lk_warnings: the warning set for our own code. Third-party headers come in as SYSTEM includes
 # through their imported targets, so their warnings never fail our build. -Wnull-dereference is left
 # out: GCC 12 raises it only when optimising, and then from inside CLI11 and the standard streams.
+# -Wrestrict stays a warning, not an error: at -O3 GCC 12 reports overlaps inside std::string copies
+# that cannot happen (the presets build at -O2, where it is silent).
 add_library(lk_warnings INTERFACE)
 target_compile_options(lk_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+  -Woverloaded-virtual -Wimplicit-fallthrough -Werror
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
 
 # lk_library(NAME SOURCES... [LINK libs...]) makes one static library per source folder, with the
 # src/ root on its include path so that headers are included as "platform/scene/SceneObject.h".

@@ -49,12 +49,14 @@ void NAdMobFullScreenUnit::Request() {
 
 void NAdMobFullScreenUnit::OnLoaded(std::shared_ptr<platform::IFullScreenAd> ad,
                                     const std::optional<platform::AdError>& error) {
+  // An ad that does not load is routine (no consent yet, nothing to show, offline): the player loses
+  // nothing, so it is an informational line, not a warning.
   if (error) {
-    platform::Log::Warn(_texts.loadError + error->message);
+    platform::Log::Info(_texts.loadError + error->message);
     return;
   }
   if (!ad) {
-    platform::Log::Warn(_texts.noAd);
+    platform::Log::Info(_texts.noAd);
     return;
   }
   if (_texts.loaded != nullptr) platform::Log::Info(_texts.loaded);

@@ -1,13 +1,31 @@
 #include "app/GameScenes.h"
 
+#include <memory>
+#include <utility>
+
+#include "ads/AdSystemTemplate.h"
+#include "ads/NAdsSettings.h"
+#include "audio/NAudioSystem.h"
+#include "audio/TDZAudioManager.h"
 #include "content/SandboxScene.h"
+#include "content/characters/CharacterRig.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
 #include "platform/scene/Scene.h"
+#include "kitchen/game/GameConfigLoader.h"
+#include "kitchen/game/TKMSystem.h"
 #include "platform/scene/SceneObject.h"
+#include "shell/NLocaleSystem.h"
+#include "shell/ToluLogger.h"
 
 namespace app {
 namespace {
+
+// The checked configuration, once LoadGameData succeeded.
+std::shared_ptr<const tolu::kitchen::TKGameConfig>& GameConfig() {
+  static std::shared_ptr<const tolu::kitchen::TKGameConfig> config;
+  return config;
+}
 
 struct SceneEntry {
   const char* name;
@@ -47,7 +65,26 @@ const std::vector<SceneEntry>& Scenes() {
 
 }  // namespace
 
-std::vector<platform::TemplatePtr> SystemTemplates() { return {}; }
+bool LoadGameData(std::vector<std::string>* errors) {
+  tolu::kitchen::mirel::GameConfigLoad load = tolu::kitchen::mirel::LoadGameConfig("config/game", content::kAccessorySlots);
+  if (errors != nullptr) *errors = std::move(load.errors);
+  GameConfig() = std::move(load.config);
+  return GameConfig() != nullptr;
+}
+
+std::vector<platform::TemplatePtr> SystemTemplates() {
+  // Systems find each other in StartSystem (the game system the ad system, the audio manager the
+  // game system's switches), so their order is free; the locale comes before anything that shows
+  // text. The framework's audio system has no playlists: the game's music is the audio manager's.
+  return {
+      platform::Template::Create("NLocaleSystem", [](platform::SceneObject& root) { root.AddComponent<nuvo::NLocaleSystem>(); }),
+      tolu::kitchen::mirel::TKMSystem::Template(GameConfig()),
+      tolu::TDZAudioManager::Template("theme"),
+      nuvo::NAudioSystem::Template(),
+      nuvo::AdSystemTemplate::Create(nuvo::NAdsSettings::Load()),
+      platform::Template::Create("ToluLogger", [](platform::SceneObject& root) { root.AddComponent<tolu::ToluLogger>(); }),
+  };
+}
 
 void RegisterScenes(platform::SceneManager& scenes) {
   for (const SceneEntry& e : Scenes()) scenes.Register(e.name, e.buildIndex, e.build);

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
@@ -107,6 +108,11 @@ int main(int argc, char** argv) {
     platform::TextRenderer::SetDefaultFont(font);  // else the system's copy
   platform::RegisterImageLoaders();
   platform::RegisterAudioLoaders();
+  std::vector<std::string> configErrors;
+  if (!app::LoadGameData(&configErrors)) {
+    for (const std::string& line : configErrors) CommandLine::Refuse(std::cerr, line);
+    return CommandLine::kExitFailure;
+  }
 
   platform::AppSettings settings;
   settings.width = options.width;

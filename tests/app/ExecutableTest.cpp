@@ -135,6 +135,23 @@ TEST_F(ExecutableTest, AHeadlessScreenshotIsAPngOfTheScreenSize) {
   EXPECT_EQ(be32(20), 200U);
 }
 
+TEST_F(ExecutableTest, AFirstStartWritesANewPlayersDocumentsAndALaterOneKeepsThem) {
+  const fs::path data = folder / "data";
+  ASSERT_EQ(Run("--headless --frames 2 --data-dir " + Quote(data.string())).status, 0);
+  EXPECT_EQ(ReadAll(data / "tkm.json"), R"({"c":10})");
+  EXPECT_EQ(ReadAll(data / "sts.json"), R"({"isBgmOn":true,"isSfxOn":true})");
+  const std::string progress = ReadAll(data / "gp.json");
+  for (const char* cuisine : {"american", "chinese", "japanese", "mexican"})
+    EXPECT_NE(progress.find(std::string(R"({"id":")") + cuisine + "\""), std::string::npos) << cuisine;
+
+  std::ofstream(data / "tkm.json", std::ios::trunc) << R"({"c":321})";
+  std::ofstream(data / "sts.json", std::ios::trunc) << R"({"isBgmOn":false,"isSfxOn":true})";
+  ASSERT_EQ(Run("--headless --frames 2 --data-dir " + Quote(data.string())).status, 0);
+  EXPECT_EQ(ReadAll(data / "tkm.json"), R"({"c":321})");
+  EXPECT_EQ(ReadAll(data / "sts.json"), R"({"isBgmOn":false,"isSfxOn":true})");
+  EXPECT_EQ(ReadAll(data / "gp.json"), progress);
+}
+
 TEST_F(ExecutableTest, ADataFolderThatCannotBeMadeIsRefused) {
   const fs::path file = folder / "file";
   std::ofstream(file) << "a regular file";

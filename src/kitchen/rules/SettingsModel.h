@@ -8,6 +8,8 @@ namespace tolu::kitchen {
 struct SettingsModel {
   bool isBgmOn = true;
   bool isSfxOn = true;
+
+  bool operator==(const SettingsModel&) const = default;
 };
 
 LK_JSON_RECORD(SettingsModel, isBgmOn, isSfxOn)

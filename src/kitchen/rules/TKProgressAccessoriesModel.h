@@ -13,6 +13,8 @@ struct TKProgressAccessoriesModel {
 
   // Marks the item as owned.
   void Unlock() { isUnlocked = true; }
+
+  bool operator==(const TKProgressAccessoriesModel&) const = default;
 };
 
 LK_JSON_RECORD(TKProgressAccessoriesModel, id, isUnlocked)

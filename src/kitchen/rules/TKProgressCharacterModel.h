@@ -9,6 +9,8 @@ namespace tolu::kitchen {
 struct TKProgressCharacterModel {
   // Id of the worn dress-up item; "" for none.
   std::string accId;
+
+  bool operator==(const TKProgressCharacterModel&) const = default;
 };
 
 LK_JSON_RECORD(TKProgressCharacterModel, accId)

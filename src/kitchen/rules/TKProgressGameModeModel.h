@@ -62,6 +62,8 @@ struct TKProgressGameModeModel {
   // levels are clamped into range, ids take the configured spelling, and a cuisine that became free is
   // unlocked.
   static TKProgressGameModeModel Reconcile(const TKGameModeModel& mode, TKProgressGameModeModel loaded);
+
+  bool operator==(const TKProgressGameModeModel&) const = default;
 };
 
 LK_JSON_RECORD(TKProgressGameModeModel, id, isUnlocked, lvl, curLvlProgress, maxLvlProgress,

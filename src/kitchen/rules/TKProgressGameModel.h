@@ -22,6 +22,8 @@ struct TKProgressGameModel {
   // mode, or a new player's record when none was saved; records of cuisines no longer configured are
   // dropped.
   static TKProgressGameModel Reconcile(const TKGameConfig& config, TKProgressGameModel loaded);
+
+  bool operator==(const TKProgressGameModel&) const = default;
 };
 
 LK_JSON_RECORD(TKProgressGameModel, modes)

@@ -11,6 +11,8 @@ struct TKProgressLevelUpModel {
   std::string id;
   // Index into the configured track's items; 0 for a new player.
   int curLevel = 0;
+
+  bool operator==(const TKProgressLevelUpModel&) const = default;
 };
 
 LK_JSON_RECORD(TKProgressLevelUpModel, id, curLevel)

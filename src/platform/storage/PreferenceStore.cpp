@@ -1,6 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdint>
 #include <limits>
@@ -93,7 +94,11 @@ float PreferenceStore::GetFloat(std::string_view key, float fallback) {
   EnsureLoaded();
   const auto it = _values.find(key);
   if (it == _values.end() || !it->is_number()) return fallback;
-  return it->get<float>();
+  // A stored number beyond float's range cannot be converted (undefined behaviour): it is not a value
+  // this store wrote, so the caller's fallback stands.
+  const double value = it->get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) return fallback;
+  return static_cast<float>(value);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) {

@@ -283,9 +283,9 @@ TEST(GameConfigAssetTest, HasFourCuisinesOfTheIntendedShape) {
   }
 }
 
-// Writes the art the configuration names to the list the asset build's resource check reads, so the
-// build can demand it once the food and dress-up art exists.
-TEST(GameConfigAssetTest, RequiredArtList) {
+// The build's resource check reads the art list that CMake makes from the same file; it must name
+// exactly what the game will load.
+TEST(GameConfigAssetTest, BuildCheckListsTheArtTheGameLoads) {
   const TKGameConfig config = LoadAsset();
   const std::vector<std::string> paths = GameConfigResources(config);
   std::size_t expected = 0;
@@ -297,19 +297,12 @@ TEST(GameConfigAssetTest, RequiredArtList) {
   }
   EXPECT_EQ(paths.size(), expected);
 
-  const std::filesystem::path list(LK_CONFIG_REQUIRED_LIST);
-  std::filesystem::create_directories(list.parent_path());
-  std::ostringstream text;
-  text << "# The art that assets/config/game.json names: each ingredient's sprite and button picture,\n"
-       << "# and each accessory piece. Written by kitchen_rules_tests.\n";
-  for (const std::string& path : paths) text << path << "\n";
-  {
-    std::ofstream out(list, std::ios::trunc);
-    out << text.str();
-  }
-  std::ifstream in(list);
-  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(written, text.str()) << list;
+  std::ifstream in(LK_CONFIG_REQUIRED_LIST);
+  ASSERT_TRUE(in) << LK_CONFIG_REQUIRED_LIST;
+  std::set<std::string> listed;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') listed.insert(line);
+  EXPECT_EQ(listed, std::set<std::string>(paths.begin(), paths.end()));
 }
 
 }  // namespace

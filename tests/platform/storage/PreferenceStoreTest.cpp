@@ -73,9 +73,10 @@ TEST(PreferenceStoreTest, ReadsTheFileOnFirstUseOnly) {
   lktest::TempFolder dir;
   const fs::path file = dir / "prefs.json";
   PreferenceStore store(file);
-  WriteFile(file, R"({"coins":10,"big":4294967296})");  // written after construction, before first use
+  WriteFile(file, R"({"coins":10,"big":4294967296,"huge":1e300})");  // written after construction, before first use
   EXPECT_EQ(store.GetInt("coins"), 10);
   EXPECT_EQ(store.GetInt("big", -1), -1);  // does not fit an int
+  EXPECT_EQ(store.GetFloat("huge", -1.0F), -1.0F);  // does not fit a float
   WriteFile(file, R"({"coins":99})");
   EXPECT_EQ(store.GetInt("coins"), 10);
 }

@@ -1,0 +1,264 @@
+#include "kitchen/game/TKMSystem.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../rules/KitchenFixtures.h"
+#include "core/NEngine.h"
+#include "platform/json/JsonRecord.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+
+namespace tolu::kitchen::mirel {
+namespace {
+
+namespace fs = std::filesystem;
+using tolu::kitchen::testing::Cuisine;
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; }
+
+// The game system alone in an engine, on a data folder of its own; "american" is free, "chinese"
+// costs 30 coins.
+class TKMSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    _folder = fs::temp_directory_path() / ("lk-tkm-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(_folder);
+    fs::create_directories(_folder);
+    platform::DataFolder::SetOverride(_folder);
+    auto config = std::make_shared<TKGameConfig>();
+    config->gameModel.modes = {Cuisine("american"), Cuisine("chinese", 30)};
+    _config = config;
+  }
+  void TearDown() override {
+    _scenes.reset();
+    platform::DataFolder::SetOverride({});
+    fs::remove_all(_folder);
+  }
+
+  // Starts a run: the engine creates, initialises and starts the system.
+  TKMSystem& Start() {
+    _scenes = std::make_unique<platform::SceneManager>();
+    _scenes->Register("Boot", 0, [this](platform::Scene& s) {
+      s.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = {TKMSystem::Template(_config)};
+    });
+    _scenes->LoadSceneNow("Boot");
+    return *nuvo::NEngine::Instance()->GetSystem<TKMSystem>();
+  }
+  // Ends the run and starts a new one on the same data folder.
+  TKMSystem& Restart() {
+    _scenes.reset();
+    return Start();
+  }
+
+  std::string Doc(const char* name) const { return Read(_folder / name); }
+
+  fs::path _folder;
+  std::shared_ptr<const TKGameConfig> _config;
+  std::unique_ptr<platform::SceneManager> _scenes;
+};
+
+TEST_F(TKMSystemTest, FirstStartWritesTheThreeDocumentsOfANewPlayer) {
+  TKMSystem& game = Start();
+  EXPECT_EQ(Doc("tkm.json"), R"({"c":10})");
+  EXPECT_EQ(Doc("sts.json"), R"({"isBgmOn":true,"isSfxOn":true})");
+  EXPECT_EQ(Doc("gp.json"), platform::ToJson(TKProgressGameModel(_config->Modes())));
+  EXPECT_EQ(game.Coins(), 10);
+  EXPECT_TRUE(game.IsBgmOn().Value);
+  EXPECT_TRUE(game.IsSfxOn().Value);
+  ASSERT_EQ(game.BundleModes().size(), 2U);
+  EXPECT_EQ(game.BundleModes()[0].Origin().id, "american");
+  EXPECT_TRUE(game.BundleModes()[0].Progress().isUnlocked);
+  EXPECT_FALSE(game.BundleModes()[1].Progress().isUnlocked);
+  EXPECT_EQ(game.PlayCounter(), 0);
+}
+
+TEST_F(TKMSystemTest, UnlockingPaysTheExactFeeOrChangesNothing) {
+  TKMSystem& game = Start();
+  int notified = -1;
+  game.OnCoinsChanged = [&](int coins) { notified = coins; };
+  game.SetCoins(29);
+  game.SaveProgress();
+  const std::string coinsBefore = Doc("tkm.json");
+  const std::string progressBefore = Doc("gp.json");
+  EXPECT_FALSE(game.TryUnlockGameMode("chinese"));
+  EXPECT_FALSE(game.TryUnlockGameMode("korean"));
+  EXPECT_EQ(game.Coins(), 29);
+  EXPECT_EQ(Doc("tkm.json"), coinsBefore);
+  EXPECT_EQ(Doc("gp.json"), progressBefore);
+  EXPECT_EQ(notified, -1);
+
+  game.SetCoins(30);
+  EXPECT_TRUE(game.TryUnlockGameMode("  Chinese "));
+  EXPECT_EQ(game.Coins(), 0);
+  EXPECT_EQ(notified, 0);
+  TKMSystem& again = Restart();
+  EXPECT_EQ(again.Coins(), 0);
+  EXPECT_TRUE(again.BundleModes()[1].Progress().isUnlocked);
+}
+
+TEST_F(TKMSystemTest, LevelUpsBuyTheNextLevelUntilTheTop) {
+  TKMSystem& game = Start();  // tracks of three levels, level k costs 10 × k
+  game.SetCoins(100);
+  EXPECT_FALSE(game.TryLevelUp("speed"));
+  EXPECT_TRUE(game.TryLevelUp("COINS"));
+  EXPECT_EQ(game.Coins(), 90);
+  game.SetCoins(19);
+  EXPECT_FALSE(game.TryLevelUp("coins")) << "level 2 costs 20";
+  EXPECT_EQ(game.Coins(), 19);
+  game.SetCoins(20);
+  EXPECT_TRUE(game.TryLevelUp("coins"));
+  EXPECT_EQ(game.Coins(), 0);
+  game.SetCoins(100);
+  EXPECT_FALSE(game.TryLevelUp("coins")) << "already at the top level";
+  EXPECT_EQ(game.Coins(), 100);
+  EXPECT_EQ(game.CurMode().Progress().GetLevelUpModel("coins")->curLevel, 2);
+  EXPECT_EQ(Restart().CurMode().Progress().GetLevelUpModel("coins")->curLevel, 2);
+}
+
+TEST_F(TKMSystemTest, ADressUpItemIsBoughtOnceAndWorn) {
+  TKMSystem& game = Start();  // "cap" and "glasses", 5 coins each
+  game.SetCoins(4);
+  EXPECT_FALSE(game.TryPurchaseDressUpItem("cap"));
+  EXPECT_FALSE(game.TryPurchaseDressUpItem("crown"));
+  EXPECT_EQ(game.CurMode().Progress().character.accId, "");
+
+  game.SetCoins(12);
+  EXPECT_TRUE(game.TryPurchaseDressUpItem("cap"));
+  EXPECT_EQ(game.Coins(), 7);
+  EXPECT_TRUE(game.CurMode().Progress().accessories[0].isUnlocked);
+  EXPECT_EQ(game.CurMode().Progress().character.accId, "cap");
+  EXPECT_TRUE(game.TryPurchaseDressUpItem("glasses"));
+  EXPECT_EQ(game.Coins(), 2);
+  // Owned already: put on again, not paid for again.
+  EXPECT_TRUE(game.TryPurchaseDressUpItem("cap"));
+  EXPECT_EQ(game.Coins(), 2);
+
+  TKMSystem& again = Restart();
+  EXPECT_EQ(again.CurMode().Progress().character.accId, "cap");
+  EXPECT_EQ(again.Coins(), 2);
+}
+
+TEST_F(TKMSystemTest, LevelProgressAnnouncesTheIngredientANewLevelBrings) {
+  // Only lettuce (level 1) and tomato (level 2) come later; 5 customers reach level 1, 10 more level 2.
+  auto config = std::make_shared<TKGameConfig>(*_config);
+  for (TKIngredModel& ingred : config->gameModel.modes[0].ingreds)
+    if (ingred.id != "lettuce" && ingred.id != "tomato") ingred.lvlToUnlock = 0;
+  _config = config;
+  TKMSystem& game = Start();
+  EXPECT_EQ(game.AddCurLvlProgress(3), "");
+  EXPECT_EQ(game.AddCurLvlProgress(2), "lettuce");
+  EXPECT_EQ(game.AddCurLvlProgress(12), "tomato");
+  EXPECT_EQ(game.CurMode().Progress().lvl, 2);
+  EXPECT_EQ(game.CurMode().Progress().curLvlProgress, 2) << "the remainder is carried";
+  // Level 3 brings nothing new: the level still counts.
+  EXPECT_EQ(game.AddCurLvlProgress(100), "");
+  EXPECT_EQ(game.CurMode().Progress().lvl, 3);
+  EXPECT_EQ(game.CurMode().Progress().unlockedIngreds, (std::vector<std::string>{"lettuce", "tomato"}));
+
+  EXPECT_EQ(game.OnGameDone(), 1);
+  EXPECT_EQ(game.OnGameDone(), 2);
+  TKMSystem& again = Restart();
+  EXPECT_EQ(again.CurMode().Progress().lvl, 3);
+  EXPECT_EQ(again.PlayCounter(), 0);
+}
+
+TEST_F(TKMSystemTest, ResetStartsOverButKeepsTheCoinsAndTheSettings) {
+  TKMSystem& game = Start();
+  game.SetCoins(100);
+  ASSERT_TRUE(game.TryUnlockGameMode("chinese"));
+  game.CurModeIdx = 1;
+  ASSERT_EQ(game.AddCurLvlProgress(5), "lettuce");
+  game.IsSfxOn().Next(false);
+  game.SaveSettings();
+
+  game.ResetGame();
+  EXPECT_EQ(game.Coins(), 70);
+  EXPECT_EQ(game.CurModeIdx, 1);
+  EXPECT_FALSE(game.CurMode().Progress().isUnlocked);
+  EXPECT_EQ(game.CurMode().Progress().lvl, 0);
+  EXPECT_EQ(Doc("gp.json"), platform::ToJson(TKProgressGameModel(_config->Modes())));
+  EXPECT_EQ(Doc("tkm.json"), R"({"c":70})");
+  EXPECT_EQ(Doc("sts.json"), R"({"isBgmOn":true,"isSfxOn":false})");
+}
+
+TEST_F(TKMSystemTest, SwitchesReachTheSettingsAndAreSavedWhenAsked) {
+  TKMSystem& game = Start();
+  game.IsBgmOn().Next(false);
+  EXPECT_FALSE(game.Settings().isBgmOn);
+  EXPECT_EQ(Doc("sts.json"), R"({"isBgmOn":true,"isSfxOn":true})") << "switching does not save";
+  game.SaveSettings();
+  EXPECT_FALSE(Restart().IsBgmOn().Value);
+}
+
+TEST_F(TKMSystemTest, DamagedDocumentsAreKeptAsideAndANewPlayersRecordTakesOver) {
+  struct Case {
+    const char* name;
+    const char* coins;  // "tkm.json"
+    int expected;
+  };
+  const Case cases[] = {
+      {"negative coins", R"({"c":-5})", 10},
+      {"enormous coins", R"({"c":99999999999})", 10},
+      {"truncated", R"({"c":4)", 10},
+      {"wrong type", R"({"c":"lots"})", 10},
+      {"sound", R"({"c":4})", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    _scenes.reset();
+    fs::remove_all(_folder);
+    fs::create_directories(_folder);
+    Write(_folder / "tkm.json", c.coins);
+    EXPECT_EQ(Start().Coins(), c.expected);
+    std::size_t kept = 0;
+    for (const auto& entry : fs::directory_iterator(_folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name != "tkm.json" && name.starts_with("tkm") && Read(entry.path()) == c.coins) ++kept;
+    }
+    EXPECT_EQ(kept, c.expected == 10 ? 1U : 0U) << "the unreadable document is kept under a new name";
+  }
+}
+
+TEST_F(TKMSystemTest, ProgressFromAnotherConfigurationIsReconciledByCuisine) {
+  Start().SetCoins(50);
+  ASSERT_TRUE(nuvo::NEngine::Instance()->GetSystem<TKMSystem>()->TryUnlockGameMode("chinese"));
+  // The next version adds a cuisine in front and drops nothing.
+  auto config = std::make_shared<TKGameConfig>();
+  config->gameModel.modes = {Cuisine("mexican", 99), Cuisine("american"), Cuisine("chinese", 30)};
+  _config = config;
+  TKMSystem& game = Restart();
+  ASSERT_EQ(game.BundleModes().size(), 3U);
+  EXPECT_FALSE(game.BundleModes()[0].Progress().isUnlocked);
+  EXPECT_TRUE(game.BundleModes()[1].Progress().isUnlocked);
+  EXPECT_TRUE(game.BundleModes()[2].Progress().isUnlocked);
+  EXPECT_EQ(game.Coins(), 20);
+}
+
+TEST_F(TKMSystemTest, CoinsStayInsideTheRangeADocumentCanHold) {
+  TKMSystem& game = Start();
+  game.ChangeCoins(ProgressModel::MaxCoins, false);
+  game.ChangeCoins(ProgressModel::MaxCoins, false);
+  EXPECT_EQ(game.Coins(), ProgressModel::MaxCoins);
+  EXPECT_EQ(Restart().Coins(), ProgressModel::MaxCoins) << "the saved balance loads again";
+  Restart().ChangeCoins(-2 * ProgressModel::MaxCoins, false);
+  EXPECT_EQ(nuvo::NEngine::Instance()->GetSystem<TKMSystem>()->Coins(), 0);
+}
+
+}  // namespace
+}  // namespace tolu::kitchen::mirel
