@@ -168,8 +168,9 @@ void BuildSandbox(platform::Scene& scene) {
   auto& wall = AddSprite(scene, "Background", "sandbox/background", {}, -100);
   wall.Owner().AddComponent<BackgroundCover>().camera = &camera;
 
-  // The star stands on the wall's rail under the hanging utensils, so it is placed on the art.
-  auto& star = AddSprite(scene, "Star", "sandbox/star_1", {0.2F, -0.34F, 0.0F}, 5, &wall.Owner());
+  // The star stands on the wall's rail under the hanging utensils, so it is placed on the art by its
+  // feet (its frames' pivot), which stay on the rail however the wall is scaled to cover the screen.
+  auto& star = AddSprite(scene, "Star", "sandbox/star_1", {0.2F, -1.0F, 0.0F}, 5, &wall.Owner());
   nuvo::NDraggable& bun = AddBurger(scene);
   platform::ParticleSystem& burst = AddBurst(scene);
 
