@@ -28,6 +28,13 @@ class TKMCharacterAccessory : public platform::Component {
   const std::string* FindAccId(const std::vector<std::string>& accIds) const;
   // Shows or hides the slot object.
   void Show(bool visible);
+
+  // Dresses a chef: each slot shows the sprite "accessories/<cuisineId>/<piece>" of the first of
+  // accIds that its id begins, and is hidden when none does (or the sprite is missing, which is logged).
+  static void SetAccessories(const std::vector<TKMCharacterAccessory*>& slots, std::string_view cuisineId,
+                             const std::vector<std::string>& accIds);
+  // The resource path of a dress-up piece's sprite.
+  static std::string SpritePath(std::string_view cuisineId, std::string_view piece);
 };
 
 }  // namespace tolu::kitchen::mirel

@@ -1,7 +1,7 @@
 // The contact sheet of the assembled characters, drawn by the game's renderer into SDL's software
-// renderer and written to characters-sheet.png in the build folder: the four chefs, sixteen random
-// customers, and the American chef's blink, mood and talking faces (with a served customer raising
-// its hands, and the chef cooking).
+// renderer and written to characters-sheet.png in the build folder: the four chefs, twenty random
+// customers, the American chef's blink, mood and talking faces (with a served customer raising its
+// hands, and the chef cooking), and every chef in each dress-up item of its cuisine.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 #include "content/characters/CharacterSceneFixture.h"
 #include "content/characters/CustomerTemplate.h"
 #include "content/characters/KitchenChefTemplate.h"
+#include "kitchen/game/TKMCharacterAccessory.h"
 #include "kitchen/game/TKMConstants.h"
+#include "kitchen/rules/TKGameConfig.h"
 #include "kitchen/game/ToluCookCustomerEyes.h"
 #include "kitchen/game/ToluCookCustomerMouth.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -30,8 +32,8 @@ using tolu::kitchen::mirel::TKMConstants;
 
 constexpr float kCell = 3.2F;      // world units between characters in a row
 constexpr float kRow = 5.1F;       // and between rows
-constexpr int kColumns = 8;
-constexpr int kRows = 4;
+constexpr int kColumns = 10;
+constexpr int kRows = 6;
 constexpr float kPixelsPerUnit = 62.5F;
 constexpr platform::Color32 kCream{255, 244, 228, 255};
 
@@ -137,6 +139,15 @@ class CharacterSheetTest : public lktest::CharacterSceneFixture {
   SDL_Renderer* Target() const { return _target; }
 };
 
+tolu::kitchen::TKGameConfig LoadShippedConfig() {
+  const auto text = platform::Resources::LoadText("config/game");
+  EXPECT_NE(text, nullptr);
+  if (!text) return {};
+  platform::JsonResult<tolu::kitchen::TKGameConfig> read = platform::FromJson<tolu::kitchen::TKGameConfig>(text->text);
+  EXPECT_TRUE(read) << read.Error();
+  return read.ValueOr({});
+}
+
 TEST_F(CharacterSheetTest, AssembledCharactersAreDrawnAndWrittenToASheet) {
   const auto& chefs = TKMConstants::GameCharacters();
   std::vector<SceneObject*> chefRoots;
@@ -146,6 +157,25 @@ TEST_F(CharacterSheetTest, AssembledCharactersAreDrawnAndWrittenToASheet) {
   for (int row = 1; row <= 2; ++row)
     for (int column = 0; column < kColumns; ++column)
       Place(content::CustomerTemplate(), TKMConstants::RandomCharModel(), Cell(row, column));
+
+  // Each dress-up item of the shipped configuration on its cuisine's chef, eight to a row.
+  std::vector<SceneObject*> dressed;
+  const tolu::kitchen::TKGameConfig game = LoadShippedConfig();
+  int item = 0;
+  for (const tolu::kitchen::TKGameModeModel& mode : game.Modes()) {
+    for (const tolu::kitchen::TKGameModeAccessoriesModel& accessory : mode.accessories) {
+      SceneObject& chef = Place(content::KitchenChefTemplate(), TKMConstants::GetGameCharacter(mode.id),
+                                Cell(4 + item / 8, item % 8, 8, 1.2F));
+      auto slots = chef.GetComponentsInChildren<tolu::kitchen::mirel::TKMCharacterAccessory>(true);
+      tolu::kitchen::mirel::TKMCharacterAccessory::SetAccessories(slots, mode.id, accessory.accIds);
+      int shown = 0;
+      for (auto* slot : slots) shown += slot->Owner().ActiveSelf() && slot->srTarget->sprite ? 1 : 0;
+      EXPECT_EQ(shown, static_cast<int>(accessory.accIds.size())) << mode.id << " " << accessory.id;
+      dressed.push_back(&chef);
+      ++item;
+    }
+  }
+  ASSERT_LE(item, 16) << "two rows of eight hold the dress-up items";
 
   const auto american = TKMConstants::GetGameCharacter("american");
   auto talk = [](char frame) {
@@ -184,6 +214,7 @@ TEST_F(CharacterSheetTest, AssembledCharactersAreDrawnAndWrittenToASheet) {
   // Every chef covers the middle of its cell, and the space between two chefs is background.
   for (std::size_t i = 0; i < chefRoots.size(); ++i)
     EXPECT_NE(At(*shot, chefRoots[i]->GetTransform().Position()), kCream) << chefs[i].first;
+  for (SceneObject* chef : dressed) EXPECT_NE(At(*shot, chef->GetTransform().Position()), kCream);
   const platform::Vec3 gap = (chefRoots[0]->GetTransform().Position() + chefRoots[1]->GetTransform().Position()) * 0.5F;
   EXPECT_EQ(At(*shot, gap), kCream);
   // Skin and hair are their art times their tint, as the renderer multiplies.

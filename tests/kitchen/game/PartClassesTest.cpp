@@ -135,4 +135,34 @@ TEST_F(PartClassesTest, AccessorySlotsTakeThePiecesTheirIdPrefixes) {
   EXPECT_TRUE(slot.Owner().ActiveSelf());
 }
 
+TEST_F(PartClassesTest, ADressUpItemFillsTheSlotsItsPiecesBeginAndHidesTheOthers) {
+  for (const char* piece : {"glasses_star", "hand_spatula", "neck_bow"}) {
+    const auto file = platform::Resources::Root() / "accessories/american" / (std::string(piece) + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(platform::Texture::Create(2, 2, {255, 255, 255, 255})->SaveFile(file));
+  }
+  std::vector<TKMCharacterAccessory*> slots;
+  for (const char* id : {"glasses", "neck", "hand", "mustache"}) {
+    auto& slot = Make(id, root).AddComponent<TKMCharacterAccessory>();
+    slot.id = id;
+    slot.srTarget = &slot.Owner().AddComponent<platform::SpriteRenderer>();
+    slots.push_back(&slot);
+  }
+  auto shows = [&](std::size_t i) { return slots[i]->Owner().ActiveSelf() ? Shown(slots[i]->srTarget) : "hidden"; };
+
+  TKMCharacterAccessory::SetAccessories(slots, "american", {"glasses_star", "hand_spatula"});
+  EXPECT_EQ(shows(0), "glasses_star");
+  EXPECT_EQ(shows(1), "hidden");
+  EXPECT_EQ(shows(2), "hand_spatula");
+  EXPECT_EQ(shows(3), "hidden");
+
+  // Another item takes everything off first; a piece without its sprite leaves its slot empty.
+  TKMCharacterAccessory::SetAccessories(slots, "american", {"neck_bow", "mustache_missing"});
+  EXPECT_EQ(shows(0), "hidden");
+  EXPECT_EQ(shows(1), "neck_bow");
+  EXPECT_EQ(shows(2), "hidden");
+  EXPECT_EQ(shows(3), "hidden");
+  EXPECT_EQ(slots[3]->srTarget->sprite, nullptr);
+}
+
 }  // namespace
