@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "audio/AudioFolders.h"
 #include "content/characters/CharacterClips.h"
 #include "content/characters/CharacterPhrases.h"
 #include "content/characters/CustomerTemplate.h"
@@ -174,7 +178,13 @@ TEST_F(CharacterTemplatesTest, ChefSaysProgressAndSadLinesAndTheSelectChefIsSile
   EXPECT_TRUE(mouth->TalkByTag(content::kTagSad));
   EXPECT_FALSE(mouth->TalkByTag(content::kTagGreetings));
   EXPECT_EQ(sfx->played.size(), 2U);
-  for (const std::string& sound : content::PhraseSounds()) EXPECT_FALSE(sound.empty());
+  // Every phrase is a clip the build checks for (assets/required/sounds.txt), so a new phrase
+  // without its recording fails the build rather than staying silent.
+  std::ifstream required(std::filesystem::path(LK_SOURCE_DIR) / "assets/required/sounds.txt");
+  std::set<std::string> listed;
+  for (std::string line; std::getline(required, line);) listed.insert(line);
+  for (const std::string& sound : content::PhraseSounds())
+    EXPECT_TRUE(listed.count(std::string(nuvo::kSfxFolder) + "/" + sound)) << sound << " is not in sounds.txt";
 
   auto& select = Build(content::SelectChefTemplate(), TKMConstants::GetGameCharacter("mexican"));
   EXPECT_EQ(select.Owner().GetComponentInChildren<tolu::ToluCookCustomerMouth>(true), nullptr);
