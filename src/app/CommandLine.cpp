@@ -74,6 +74,30 @@ std::optional<std::uint64_t> CommandLine::ParseFrames(std::string_view text) {
   return v;
 }
 
+std::optional<float> CommandLine::ParseShare(std::string_view text) {
+  if (text.empty() || text.size() > 16) return std::nullopt;
+  int dots = 0;
+  for (char c : text) {
+    if (c == '.') {
+      ++dots;
+    } else if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+  }
+  if (dots > 1 || text.front() == '.' || text.back() == '.') return std::nullopt;
+  float value = 0.0F;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0.0F || value > 1.0F) return std::nullopt;
+  return value;
+}
+
+bool CommandLine::IsCuisineId(std::string_view text) {
+  if (text.empty() || text.size() > 32) return false;
+  for (char c : text)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& options, std::ostream& out,
                                       std::ostream& err) {
   CLI::App cli{"Little Kitchen: a cooking game for young children.", std::string(kProgram)};
@@ -101,6 +125,14 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
           ->type_name("FILE");
   auto* langOpt = cli.add_option("--lang", options.lang, "Show texts in the language CODE (default: the system's)")
                       ->type_name("CODE");
+  auto* cuisineOpt =
+      cli.add_option("--cuisine", options.cuisine, "Play rounds in the cuisine ID (with --scene Game)")->type_name("ID");
+  auto* autoplayOpt = cli.add_flag("--autoplay", options.autoplay, "A bot plays the rounds, tapping like a player");
+  std::string mistakes;
+  auto* mistakesOpt = cli.add_option("--mistakes", mistakes, "The bot's share of wrong taps, 0 to 1 (default: 0.1)")
+                          ->type_name("P");
+  std::string rounds;
+  auto* roundsOpt = cli.add_option("--rounds", rounds, "Stop after N rounds (with --scene Game)")->type_name("N");
 
   try {
     cli.parse(argc, argv);
@@ -151,6 +183,29 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
     options.frames = ParseFrames(frames);
     if (!options.frames) {
       Refuse(err, "bad --frames '" + frames + "': expected a whole number of frames from 1 up");
+      return kExitBadInput;
+    }
+  }
+  if (cuisineOpt->count() > 0 && !IsCuisineId(options.cuisine)) {
+    Refuse(err, "bad --cuisine '" + options.cuisine + "': expected a cuisine id such as american");
+    return kExitBadInput;
+  }
+  if (mistakesOpt->count() > 0) {
+    if (autoplayOpt->count() == 0) {
+      Refuse(err, "--mistakes needs --autoplay");
+      return kExitBadInput;
+    }
+    const auto share = ParseShare(mistakes);
+    if (!share) {
+      Refuse(err, "bad --mistakes '" + mistakes + "': expected a share from 0 to 1 (e.g. 0.2)");
+      return kExitBadInput;
+    }
+    options.mistakes = *share;
+  }
+  if (roundsOpt->count() > 0) {
+    options.rounds = ParseFrames(rounds);
+    if (!options.rounds) {
+      Refuse(err, "bad --rounds '" + rounds + "': expected a whole number of rounds from 1 up");
       return kExitBadInput;
     }
   }

@@ -30,8 +30,12 @@ class CommandLine {
   static std::optional<std::pair<int, int>> ParseSize(std::string_view text);
   // A whole number from 0 to 2^64 - 1, digits only.
   static std::optional<std::uint64_t> ParseSeed(std::string_view text);
-  // A whole number of frames from 1 to 2^64 - 1, digits only.
+  // A whole number of frames from 1 to 2^64 - 1, digits only (also the count of --rounds).
   static std::optional<std::uint64_t> ParseFrames(std::string_view text);
+  // A share from 0 to 1 written as a decimal number ("0", "0.25", "1"), no sign or exponent.
+  static std::optional<float> ParseShare(std::string_view text);
+  // A cuisine id as the configuration spells them: 1 to 32 lower-case letters, digits and "_".
+  static bool IsCuisineId(std::string_view text);
 
   // Writes "little-kitchen: <text>" as one line on err.
   static void Refuse(std::ostream& err, std::string_view text);

@@ -8,6 +8,7 @@
 #include "audio/NAudioSystem.h"
 #include "audio/TDZAudioManager.h"
 #include "content/SandboxScene.h"
+#include "content/kitchen/GameScene.h"
 #include "content/characters/CharacterRig.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
@@ -20,6 +21,16 @@
 
 namespace app {
 namespace {
+
+GameLaunch& Launch() {
+  static GameLaunch launch;
+  return launch;
+}
+
+content::GameSceneOptions& GameOptions() {
+  static content::GameSceneOptions options;
+  return options;
+}
 
 // The checked configuration, once LoadGameData succeeded.
 std::shared_ptr<const tolu::kitchen::TKGameConfig>& GameConfig() {
@@ -54,16 +65,49 @@ void BuildBoot(platform::Scene& scene) {
 
 void BuildEmpty(platform::Scene& scene) { AddSceneStarter(scene); }
 
+// The kitchen carries the engine too, so a run can start in it (--scene Game); loaded later, its
+// copy of the engine removes itself.
+void BuildKitchen(platform::Scene& scene) {
+  AddEngine(scene);
+  content::BuildGame(scene, GameOptions());
+}
+
 const std::vector<SceneEntry>& Scenes() {
   static const std::vector<SceneEntry> scenes = {
       {"Boot", 0, BuildBoot},
       {"Empty", 1, BuildEmpty},
       {content::kSandboxScene, 2, content::BuildSandbox},
+      {content::kGameScene, 3, BuildKitchen},
   };
   return scenes;
 }
 
 }  // namespace
+
+void SetGameLaunch(GameLaunch launch) {
+  Launch() = std::move(launch);
+  content::GameSceneOptions& options = GameOptions();
+  options.autoplay = Launch().autoplay;
+  options.mistakes = Launch().mistakes;
+  options.rounds = Launch().rounds;
+  options.injectPointer = Launch().injectPointer;
+  options.quit = Launch().quit;
+  *options.roundsPlayed = 0;
+}
+
+bool HasCuisine(const std::string& id) {
+  if (!GameConfig()) return false;
+  for (const auto& mode : GameConfig()->Modes())
+    if (mode.id == id) return true;
+  return false;
+}
+
+std::string KnownCuisines() {
+  std::string list;
+  if (GameConfig())
+    for (const auto& mode : GameConfig()->Modes()) list += (list.empty() ? "" : ", ") + mode.id;
+  return list;
+}
 
 bool LoadGameData(std::vector<std::string>* errors) {
   tolu::kitchen::mirel::GameConfigLoad load = tolu::kitchen::mirel::LoadGameConfig("config/game", content::kAccessorySlots);
@@ -78,7 +122,7 @@ std::vector<platform::TemplatePtr> SystemTemplates() {
   // text. The framework's audio system has no playlists: the game's music is the audio manager's.
   return {
       platform::Template::Create("NLocaleSystem", [](platform::SceneObject& root) { root.AddComponent<nuvo::NLocaleSystem>(); }),
-      tolu::kitchen::mirel::TKMSystem::Template(GameConfig()),
+      tolu::kitchen::mirel::TKMSystem::Template(GameConfig(), Launch().cuisine),
       tolu::TDZAudioManager::Template("theme"),
       nuvo::NAudioSystem::Template(),
       nuvo::AdSystemTemplate::Create(nuvo::NAdsSettings::Load()),

@@ -2,13 +2,37 @@
 // The game's scenes by name and build index, and the global systems the engine object creates.
 // The scene at build index 0 is where a run starts unless --scene names another.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 
+namespace platform {
+struct InputEvent;
+}
+
 namespace app {
+
+// How the run plays the kitchen, from the command line.
+struct GameLaunch {
+  // The cuisine the rounds are played in; "" for the saved choice.
+  std::string cuisine;
+  bool autoplay = false;
+  float mistakes = 0.1F;
+  // 0: no limit.
+  std::uint64_t rounds = 0;
+  std::function<void(const platform::InputEvent&)> injectPointer;
+  std::function<void()> quit;
+};
+// Set before the first scene loads.
+void SetGameLaunch(GameLaunch launch);
+
+// Whether the loaded configuration has a cuisine with this id (exact), and every id, comma-separated.
+bool HasCuisine(const std::string& id);
+std::string KnownCuisines();
 
 // Registers every scene of the game with the manager.
 void RegisterScenes(platform::SceneManager& scenes);

@@ -20,6 +20,10 @@ struct LaunchOptions {
   bool verbose = false;                  // informational log lines and diagnostics on stderr
   std::filesystem::path screenshot;      // write the last frame here as PNG; empty: none (its folder exists)
   std::string lang;                      // a language code (2-3 lower-case letters); empty: the system's
+  std::string cuisine;                   // the cuisine id a round is played in; empty: the saved choice
+  bool autoplay = false;                 // a bot plays the rounds by tapping the buttons
+  float mistakes = 0.1F;                 // the bot's share of wrong taps, 0..1
+  std::optional<std::uint64_t> rounds;   // stop after this many rounds (at least 1); none: no limit
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,13 +84,7 @@ int main(int argc, char** argv) {
     return CommandLine::kExitFailure;
   }
 
-  if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
   std::string error;
-  if (!platform::DataFolder::Prepare(&error)) {
-    CommandLine::Refuse(std::cerr, error);
-    return CommandLine::kExitBadInput;
-  }
-
   if (options.seed) {
     platform::Random::Seed(*options.seed);
   } else {
@@ -112,6 +107,17 @@ int main(int argc, char** argv) {
   if (!app::LoadGameData(&configErrors)) {
     for (const std::string& line : configErrors) CommandLine::Refuse(std::cerr, line);
     return CommandLine::kExitFailure;
+  }
+  if (!options.cuisine.empty() && !app::HasCuisine(options.cuisine)) {
+    CommandLine::Refuse(std::cerr, "unknown cuisine '" + options.cuisine + "' (known: " + app::KnownCuisines() + ")");
+    return CommandLine::kExitBadInput;
+  }
+
+  // The data folder is made only once everything else on the command line was found good.
+  if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
+  if (!platform::DataFolder::Prepare(&error)) {
+    CommandLine::Refuse(std::cerr, error);
+    return CommandLine::kExitBadInput;
   }
 
   platform::AppSettings settings;
@@ -148,8 +154,24 @@ int main(int argc, char** argv) {
     return CommandLine::kExitFailure;
   }
 
+  // The game's rounds: the cuisine asked for, and the bot that taps through the backend's own input
+  // queue, exactly as a player's pointer events arrive.
+  app::GameLaunch launch;
+  launch.cuisine = options.cuisine;
+  launch.autoplay = options.autoplay;
+  launch.mistakes = options.mistakes;
+  launch.rounds = options.rounds.value_or(0);
+  launch.injectPointer = [&application](const platform::InputEvent& event) {
+    if (platform::Backend* backend = application.GetBackend()) backend->Input().Push(event);
+  };
+  launch.quit = [&application] { application.RequestQuit(); };
+  app::SetGameLaunch(std::move(launch));
+
   application.Scenes().LoadSceneNow(scene);
-  const std::uint64_t limit = options.frames.value_or(headless ? CommandLine::kHeadlessFrames : 0);
+  // Counted rounds end the run themselves; headless, a frame count is still needed, so a large one.
+  const std::uint64_t roundsLimit = headless ? std::numeric_limits<std::uint64_t>::max() : 0;
+  const std::uint64_t limit =
+      options.frames.value_or(options.rounds ? roundsLimit : (headless ? CommandLine::kHeadlessFrames : 0));
   platform::Renderer renderer;  // dies before the application's backend, whose renderer it draws with
   platform::TexturePtr lastFrame;
   std::string screenshotError;

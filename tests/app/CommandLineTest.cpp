@@ -40,10 +40,23 @@ TEST(CommandLineTest, SeedIsANonNegativeIntegerThatFitsSixtyFourBits) {
   EXPECT_EQ(CommandLine::ParseFrames("120"), 120U);
 }
 
+TEST(CommandLineTest, TheBotsShareOfMistakesAndCuisineIdsAreChecked) {
+  const std::pair<const char*, std::optional<float>> shares[] = {
+      {"0", 0.0F}, {"1", 1.0F}, {"0.25", 0.25F}, {"1.0", 1.0F}, {"1.01", std::nullopt}, {"-0.1", std::nullopt},
+      {".5", std::nullopt}, {"5.", std::nullopt}, {"1e-1", std::nullopt}, {"", std::nullopt}, {"0.1.2", std::nullopt},
+      {"nan", std::nullopt},
+  };
+  for (const auto& [text, expected] : shares) EXPECT_EQ(CommandLine::ParseShare(text), expected) << text;
+  for (const char* id : {"american", "ice_cream", "k2"}) EXPECT_TRUE(CommandLine::IsCuisineId(id)) << id;
+  for (const char* id : {"", "American", "../x", "a b", "a-b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})
+    EXPECT_FALSE(CommandLine::IsCuisineId(id)) << id;
+}
+
 TEST(CommandLineTest, ParsedValuesLandInTheOptions) {
   const std::vector<const char*> argv = {"little-kitchen", "--data-dir", "/tmp/x", "--scene", "Empty", "--headless",
                                          "--frames", "7", "--seed", "9", "--fullscreen", "--size", "800x600",
-                                         "--verbose"};
+                                         "--verbose", "--cuisine", "mexican", "--autoplay", "--mistakes", "0.25",
+                                         "--rounds", "3"};
   LaunchOptions options;
   std::ostringstream out;
   std::ostringstream err;
@@ -58,6 +71,10 @@ TEST(CommandLineTest, ParsedValuesLandInTheOptions) {
   EXPECT_EQ(options.width, 800);
   EXPECT_EQ(options.height, 600);
   EXPECT_TRUE(options.verbose);
+  EXPECT_EQ(options.cuisine, "mexican");
+  EXPECT_TRUE(options.autoplay);
+  EXPECT_FLOAT_EQ(options.mistakes, 0.25F);
+  EXPECT_EQ(options.rounds, 3U);
   EXPECT_TRUE(out.str().empty());
   EXPECT_TRUE(err.str().empty());
 }

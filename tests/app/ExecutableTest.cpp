@@ -95,7 +95,7 @@ TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
   };
   const Case cases[] = {
       {"--bogus", "--help"},
-      {"--scene Nope", "unknown scene 'Nope' (known: Boot, Empty, Sandbox)"},
+      {"--scene Nope", "unknown scene 'Nope' (known: Boot, Empty, Sandbox, Game)"},
       {"--size 12x", "--size '12x'"},
       {"--size 0x100", "--size '0x100'"},
       {"--seed -1", "--seed '-1'"},
@@ -105,6 +105,11 @@ TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
       {"--headless extra", "extra"},
       {"--screenshot /no-such-lk-folder/shot.png", "no folder /no-such-lk-folder"},
       {"--screenshot /tmp", "'/tmp': it is a folder"},
+      {"--mistakes 0.5", "--mistakes needs --autoplay"},
+      {"--autoplay --mistakes 2", "--mistakes '2'"},
+      {"--rounds 0", "--rounds '0'"},
+      {"--cuisine Martian", "--cuisine 'Martian'"},
+      {"--scene Game --cuisine martian", "unknown cuisine 'martian' (known: american, chinese, japanese, mexican)"},
   };
   for (const Case& c : cases) {
     const fs::path data = folder / "data";

@@ -32,10 +32,13 @@ T LoadOr(nuvo::IDataSerializer& serializer, const char* path, T fallback) {
 
 }  // namespace
 
-platform::TemplatePtr TKMSystem::Template(std::shared_ptr<const TKGameConfig> config) {
-  return platform::Template::Create("TKMSystem", [config = std::move(config)](platform::SceneObject& root) {
-    root.AddComponent<TKMSystem>().gameConfig = config;
-  });
+platform::TemplatePtr TKMSystem::Template(std::shared_ptr<const TKGameConfig> config, std::string startModeId) {
+  return platform::Template::Create(
+      "TKMSystem", [config = std::move(config), startModeId = std::move(startModeId)](platform::SceneObject& root) {
+        auto& system = root.AddComponent<TKMSystem>();
+        system.gameConfig = config;
+        system.startModeId = startModeId;
+      });
 }
 
 void TKMSystem::InitSystem() {
@@ -53,6 +56,8 @@ void TKMSystem::InitSystem() {
   _gameProgress = progress.Loaded() ? TKProgressGameModel::Reconcile(*gameConfig, std::move(*progress.value))
                                     : TKProgressGameModel(gameConfig->Modes());
   RebuildBundles();
+  for (std::size_t i = 0; i < _bundleModes.size(); ++i)
+    if (!startModeId.empty() && _bundleModes[i].Origin().id == startModeId) CurModeIdx = static_cast<int>(i);
   SaveAllProgress();
 
   _switchWatch.clear();

@@ -53,8 +53,12 @@ class TKMSystem : public platform::Component, public ISettingsProvider {
   // Index into BundleModes of the cuisine being played; set by the select scene.
   int CurModeIdx = 0;
 
+  // The cuisine to start with (exact id), instead of the first; "" for the first. For a run asked to
+  // play one cuisine (the command line); not saved.
+  std::string startModeId;
+
   // The template "TKMSystem" for the engine's list: a root carrying the system with this config.
-  static platform::TemplatePtr Template(std::shared_ptr<const TKGameConfig> config);
+  static platform::TemplatePtr Template(std::shared_ptr<const TKGameConfig> config, std::string startModeId = {});
 
   // Loads or creates the three documents, builds the bundles and saves all three (so they exist
   // after a first start).
