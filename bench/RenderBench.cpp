@@ -7,7 +7,8 @@
 // Variants: Plain (white tints, upright), Tinted (coloured, 80 % alpha), Rotated (each sprite turned
 // by its own angle, so SDL draws triangles instead of blitting rectangles), Looks (Plain, with the
 // material properties on some sprites and 20 filled images under a fading CanvasGroup, to show that
-// every kind of picture draws without allocating).
+// every kind of picture draws without allocating), Sliced (Plain, with 20 nine-slice panels of
+// several sizes under a fading CanvasGroup, some cut by a fill, a gradient or a radial fill).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -42,8 +43,19 @@ constexpr int kTextures = 8;
 constexpr int kTextureSide = 64;  // pixels; drawn at 64 pixels (100 pixels per unit on both sides)
 constexpr int kWarmUpFrames = 3;  // uploads the textures and renders the texts before timing
 
-enum class Variant { Plain, Tinted, Rotated, Looks };
+enum class Variant { Plain, Tinted, Rotated, Looks, Sliced };
 constexpr int kLookImages = 20;
+constexpr int kPanelSide = 96;  // pixels, with a 32-pixel border on every side
+
+// A panel: a dark rim 32 pixels wide around a light middle, for slicing.
+platform::SpritePtr MakePanel() {
+  auto tex = platform::Texture::Create(kPanelSide, kPanelSide, {240, 220, 190, 255});
+  for (int y = 0; y < kPanelSide; ++y)
+    for (int x = 0; x < kPanelSide; ++x)
+      if (x < 8 || y < 8 || x >= kPanelSide - 8 || y >= kPanelSide - 8) tex->SetPixel(x, y, {60, 35, 20, 255});
+  return platform::Sprite::Create(tex, platform::Rect{0, 0, kPanelSide, kPanelSide}, {0.5F, 0.5F}, 100.0F, "panel",
+                                  platform::SpriteBorder{32, 32, 32, 32});
+}
 
 // A round, soft-edged blob: opaque inside, transparent corners, as most game art is.
 platform::TexturePtr MakeBlob(int index) {
@@ -102,16 +114,30 @@ void BuildScene(platform::Scene& scene, Variant variant) {
     label.fontSize = 28;
     label.color = variant == Variant::Tinted ? platform::Color{1, 0.8F, 0.2F, 1} : platform::Color::White();
   }
-  if (variant != Variant::Looks) return;
+  if (variant != Variant::Looks && variant != Variant::Sliced) return;
   auto& panel = scene.CreateObject("Panel", &canvasObj);
   platform::RectTransform::Of(panel).SetSizeDelta({1280, 720});
   panel.AddComponent<platform::CanvasGroup>().alpha = 0.7F;
+  const platform::SpritePtr panelSprite = variant == Variant::Sliced ? MakePanel() : nullptr;
   for (int i = 0; i < kLookImages; ++i) {
     auto& obj = scene.CreateObject("Image" + std::to_string(i), &panel);
     auto& rt = platform::RectTransform::Of(obj);
     rt.SetSizeDelta({64, 64});
     rt.SetAnchoredPosition({static_cast<float>(i * 60 - 600), 300});
     auto& img = obj.AddComponent<platform::Image>();
+    if (variant == Variant::Sliced) {
+      rt.SetSizeDelta({static_cast<float>(120 + (i % 4) * 90), static_cast<float>(48 + (i % 3) * 60)});
+      rt.SetAnchoredPosition({static_cast<float>((i % 5) * 250 - 500), static_cast<float>((i / 5) * 160 - 240)});
+      img.sprite = panelSprite;
+      img.type = platform::ImageType::Sliced;
+      if (i % 4 == 1) img.SetFillAmount(0.6F);
+      if (i % 6 == 2) {
+        img.fillMethod = platform::FillMethod::Radial360;
+        img.SetFillAmount(0.7F);
+      }
+      if (i % 5 == 3) img.SetColor("_Color2", {0.8F, 0.6F, 0.4F, 1});
+      continue;
+    }
     img.sprite = sprites[static_cast<std::size_t>(i % kTextures)];
     img.type = platform::ImageType::Filled;
     img.fillMethod = static_cast<platform::FillMethod>(i % 3);
@@ -148,8 +174,9 @@ void RunFrames(benchmark::State& state, Variant variant) {
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
     const platform::DrawList& drawn = renderer.LastDrawList();
+    const bool images = variant == Variant::Looks || variant == Variant::Sliced;
     if (drawn.World().size() != static_cast<std::size_t>(kSprites) ||
-        drawn.Ui().size() != static_cast<std::size_t>(kLabels + (variant == Variant::Looks ? kLookImages : 0)) ||
+        drawn.Ui().size() != static_cast<std::size_t>(kLabels + (images ? kLookImages : 0)) ||
         renderer.Text().CachedCount() != kLabels) {
       state.SkipWithError("the bench scene does not draw what it should");
       return;
@@ -171,6 +198,7 @@ void BM_RenderFrame_Plain(benchmark::State& state) { RunFrames(state, Variant::P
 void BM_RenderFrame_Tinted(benchmark::State& state) { RunFrames(state, Variant::Tinted); }
 void BM_RenderFrame_Rotated(benchmark::State& state) { RunFrames(state, Variant::Rotated); }
 void BM_RenderFrame_Looks(benchmark::State& state) { RunFrames(state, Variant::Looks); }
+void BM_RenderFrame_Sliced(benchmark::State& state) { RunFrames(state, Variant::Sliced); }
 
 }  // namespace
 
@@ -178,3 +206,4 @@ BENCHMARK(BM_RenderFrame_Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame_Tinted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame_Rotated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame_Looks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame_Sliced)->Unit(benchmark::kMillisecond);

@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 struct SpriteSettings {
   float pixelsPerUnit = 100.0F;
   Vec2 pivot{0.5F, 0.5F};
-  // Left, bottom, right, top, in pixels; checked so a bad one fails early, though Sprite keeps no border yet.
-  std::array<float, 4> border{};
+  SpriteBorder border;
 };
 
 std::shared_ptr<const Texture> LoadTexture(const fs::path& file, const std::string&) {
@@ -83,7 +82,7 @@ std::optional<SpriteSettings> ReadSettings(const fs::path& png, Vec2 size) {
       const auto [left, bottom, right, top] = *border;
       if (left < 0 || bottom < 0 || right < 0 || top < 0 || left + right > size.x || bottom + top > size.y)
         return refuse("\"border\" must be at least 0 and fit inside the image");
-      settings.border = *border;
+      settings.border = {left, bottom, right, top};
     } else {
       return refuse("unknown key \"" + key + "\" (known: ppu, pivot, border)");
     }
@@ -101,7 +100,7 @@ std::shared_ptr<const Sprite> LoadSprite(const fs::path& file, const std::string
   const std::optional<SpriteSettings> settings = ReadSettings(file, {whole.width, whole.height});
   if (!settings) return nullptr;
   return Sprite::Create(std::move(texture), whole, settings->pivot, settings->pixelsPerUnit,
-                        fs::path(path).filename().string());
+                        fs::path(path).filename().string(), settings->border);
 }
 
 }  // namespace

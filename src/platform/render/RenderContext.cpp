@@ -39,9 +39,21 @@ std::atomic<std::uint64_t> gNextTargetId{1};
 
 constexpr float kSnapTolerance = 1e-3F;    // pixels: how far from the grid an edge may be to count as on it
 constexpr float kOffGrid = 1.0F / 256.0F;  // pixels: invisible, but no longer an exact rectangle
+constexpr float kTexelNudge = 1.0F / 64.0F;  // texels: far above float error, far below a texel
 
 bool Same(float a, float b) { return std::fabs(a - b) < kSnapTolerance; }
 float Round(float v) { return std::floor(v + 0.5F); }
+
+// SDL 2.26's software renderer blits an upright quad from a source rectangle of whole texels that it
+// makes by truncating uv * size, so a uv meant to land on a texel edge can fall a hair below it
+// (13 / 22 * 22 = 12.99999) and shift the picture by a texel, a visible seam between the parts of a
+// sliced picture. Rounded to the nearest edge and nudged just past it, the truncation lands where
+// meant; the far edge of the texture stays exact, so the uv stays within 0..1.
+float OnTexelEdge(float uv, int size) {
+  const auto texels = static_cast<float>(size);
+  const float edge = Round(uv * texels);
+  return edge >= texels ? 1.0F : (std::max(edge, 0.0F) + kTexelNudge) / texels;
+}
 }  // namespace
 
 RenderContext::~RenderContext() {
@@ -65,6 +77,8 @@ void RenderContext::SetTarget(SDL_Renderer* target) {
   _target = target;
   _targetAlive = target != nullptr ? std::make_shared<int>(0) : nullptr;
   _targetId = target != nullptr ? gNextTargetId++ : 0;
+  SDL_RendererInfo info{};
+  _software = target != nullptr && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   BeginFrame();
 }
 
@@ -184,8 +198,20 @@ void RenderContext::DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPo
       order[top ? (left ? 0 : 3) : (left ? 1 : 2)] = i;
     }
   }
+  std::array<SDL_FPoint, 4> tex = uvs;
+  int texW = 0;
+  int texH = 0;
+  if (upright && _software && texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) == 0) {
+    // Only where the texture runs the same way as the quad (not flipped): that is how SDL takes it.
+    const bool alongX = tex[order[0]].x <= tex[order[3]].x;
+    const bool alongY = tex[order[0]].y <= tex[order[1]].y;
+    for (SDL_FPoint& t : tex) {
+      if (alongX) t.x = OnTexelEdge(t.x, texW);
+      if (alongY) t.y = OnTexelEdge(t.y, texH);
+    }
+  }
   const int base = static_cast<int>(_vertices.size());
-  for (std::size_t i : order) _vertices.push_back({at[i], colors[i], uvs[i]});
+  for (std::size_t i : order) _vertices.push_back({at[i], colors[i], tex[i]});
   for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
 }
 

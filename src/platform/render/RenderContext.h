@@ -68,8 +68,8 @@ class RenderContext {
   void DrawWorldQuad(const Texture* texture, Rect uv, const std::array<Vec3, 4>& corners, Color color);
   // Queues a quad in target pixels, corners and their uvs and colours in the order lower-left,
   // upper-left, upper-right, lower-right. A quad with edges along the pixel grid is snapped to whole
-  // pixels (crisp, and SDL's software renderer then blits it as a rectangle). Quads wholly outside
-  // the target are dropped.
+  // pixels (crisp, and SDL's software renderer then blits it as a rectangle, its uvs then set on whole
+  // texels as that blit takes them). Quads wholly outside the target are dropped.
   void DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners,
                      const std::array<SDL_FPoint, 4>& uvs, const std::array<SDL_Color, 4>& colors);
   // Queues triangles in target pixels: indices into vertices, three per triangle.
@@ -91,6 +91,7 @@ class RenderContext {
 
   SDL_Renderer* _target = nullptr;
   std::uint64_t _targetId = 0;
+  bool _software = false;  // SDL's software renderer, whose rectangle blits take whole texels
   // Alive while the target is; uploads hold it weakly to know whether they may release their texture.
   std::shared_ptr<int> _targetAlive;
   std::vector<std::weak_ptr<GpuTexture>> _uploads;

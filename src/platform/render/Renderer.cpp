@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/IWorldDrawable.h"
 #include "platform/render/MaterialPropertyBlock.h"
+#include "platform/render/NineSlice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -138,7 +139,8 @@ void Renderer::DrawSprite(const SpriteRenderer& renderer) {
     _mesh.SetRect(rect);
   }
   if (look.fill < 1.0F) _mesh.Clip({rect.x, rect.y, rect.width * look.fill, rect.height});
-  EmitMesh(texture, _context.WorldToPixels() * renderer.DrawMatrix(), rect, RenderContext::UvRect(sprite), look);
+  EmitMesh(texture, _mesh, _context.WorldToPixels() * renderer.DrawMatrix(), rect, rect, RenderContext::UvRect(sprite),
+           look);
 }
 
 void Renderer::DrawImage(const Image& image, const Affine2D& worldToPixels, float alpha) {
@@ -155,7 +157,9 @@ void Renderer::DrawImage(const Image& image, const Affine2D& worldToPixels, floa
   tint.a *= alpha;
   const Look look = LookOf(image.properties, tint);
 
-  const bool radial = image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360;
+  // The visible part of the whole picture; a sliced one then cuts it into its nine parts.
+  const bool filled = image.type == ImageType::Filled || image.type == ImageType::Sliced;
+  const bool radial = filled && image.fillMethod == FillMethod::Radial360;
   if (radial) {
     _mesh.SetPie(rect, kRadialStart[image.fillOrigin & 3], image.fillClockwise, image.FillAmount());
   } else if (look.arc) {
@@ -163,7 +167,7 @@ void Renderer::DrawImage(const Image& image, const Affine2D& worldToPixels, floa
   } else {
     _mesh.SetRect(rect);
   }
-  if (image.type == ImageType::Filled && !radial) {
+  if (filled && !radial) {
     const float amount = image.FillAmount();
     Rect box = rect;
     if (image.fillMethod == FillMethod::Horizontal) {
@@ -176,24 +180,45 @@ void Renderer::DrawImage(const Image& image, const Affine2D& worldToPixels, floa
     _mesh.Clip(box);
   }
   if (look.fill < 1.0F) _mesh.Clip({rect.x, rect.y, rect.width * look.fill, rect.height});
-  EmitMesh(texture, worldToPixels * image.GetTransform().WorldMatrix(), rect, uv, look);
+
+  const Affine2D localToPixels = worldToPixels * image.GetTransform().WorldMatrix();
+  if (image.type != ImageType::Sliced || !image.sprite || image.sprite->Border().IsZero()) {
+    EmitMesh(texture, _mesh, localToPixels, rect, rect, uv, look);
+    return;
+  }
+  // Each part shows its own texels over its own rectangle. Sampling the whole texture, a part's
+  // filtered edge reads the texel beyond it, which in the source is the neighbouring part's own
+  // neighbour: the picture stays continuous across the cuts, so no part needs its texels inset.
+  const Sprite& sprite = *image.sprite;
+  const Vec2 px = sprite.PixelSize();
+  const NineSlice slice = NineSlice::Make(rect, px, sprite.Border(), image.BorderUnitsPerPixel());
+  for (const NineSlice::Part& part : slice.parts) {
+    if (!(part.rect.width > 0.0F) || !(part.rect.height > 0.0F)) continue;
+    _part = _mesh;
+    _part.Clip(part.rect);
+    const Rect partUv{uv.x + part.source.x / px.x * uv.width, uv.yMax() - part.source.yMax() / px.y * uv.height,
+                      part.source.width / px.x * uv.width, part.source.height / px.y * uv.height};
+    EmitMesh(texture, _part, localToPixels, rect, part.rect, partUv, look);
+  }
 }
 
-void Renderer::EmitMesh(SDL_Texture* texture, const Affine2D& localToPixels, Rect rect, Rect uv, const Look& look) {
-  if (_mesh.Empty() || !(look.top.a > 0.0F || look.bottom.a > 0.0F)) return;
+void Renderer::EmitMesh(SDL_Texture* texture, const FillMesh& mesh, const Affine2D& localToPixels, Rect rect,
+                        Rect part, Rect uv, const Look& look) {
+  if (mesh.Empty() || !(look.top.a > 0.0F || look.bottom.a > 0.0F)) return;
   const bool gradient = !(look.top == look.bottom);
   const SDL_Color flat = ToSdl(look.top);
-  // Texture coordinates and colour follow the point's place in the whole picture's rectangle.
+  // Texture coordinates follow the point's place in the part, colour its place in the whole picture.
   auto vertex = [&](Vec2 p) {
-    const float fx = rect.width != 0.0F ? (p.x - rect.x) / rect.width : 0.0F;
-    const float fy = rect.height != 0.0F ? (p.y - rect.y) / rect.height : 0.0F;
+    const float fx = part.width != 0.0F ? (p.x - part.x) / part.width : 0.0F;
+    const float fy = part.height != 0.0F ? (p.y - part.y) / part.height : 0.0F;
+    const float gy = rect.height != 0.0F ? (p.y - rect.y) / rect.height : 0.0F;
     const Vec3 at = localToPixels.Apply({p.x, p.y, 0});
-    const SDL_Color color = gradient ? ToSdl(Color::Lerp(look.bottom, look.top, fy)) : flat;
+    const SDL_Color color = gradient ? ToSdl(Color::Lerp(look.bottom, look.top, gy)) : flat;
     return SDL_Vertex{{at.x, at.y}, color, {uv.x + fx * uv.width, uv.yMax() - fy * uv.height}};
   };
 
-  if (_mesh.IsQuad()) {
-    const Rect q = _mesh.QuadRect();
+  if (mesh.IsQuad()) {
+    const Rect q = mesh.QuadRect();
     const SDL_Vertex ll = vertex({q.x, q.y});
     const SDL_Vertex ul = vertex({q.x, q.yMax()});
     const SDL_Vertex ur = vertex({q.xMax(), q.yMax()});
@@ -203,7 +228,7 @@ void Renderer::EmitMesh(SDL_Texture* texture, const Affine2D& localToPixels, Rec
                            {ll.color, ul.color, ur.color, lr.color});
     return;
   }
-  const auto points = _mesh.Triangles();
+  const auto points = mesh.Triangles();
   for (std::size_t i = 0; i < points.size(); ++i) {
     _vertices[i] = vertex(points[i]);
     _indices[i] = static_cast<int>(i);

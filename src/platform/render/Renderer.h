@@ -17,6 +17,10 @@
 //   coordinates together; Radial360 is a pie from the centre starting at fillOrigin (0 bottom,
 //   1 right, 2 top, 3 left), clockwise when fillClockwise, the rectangle taken as a square so that
 //   0.25 covers a quadrant.
+//   Sliced images (with a sprite that has a border) draw as the nine parts of NineSlice, each its own
+//   texture region over its own rectangle; their fill settings cut the whole sliced picture as above,
+//   each part keeping what lies inside it, so a sliced bar filled to 60 % shows its left cap whole and
+//   its right cap not at all.
 // - TextLabel: see TextRenderer (rasterised at the canvas scale factor).
 //
 // Material properties, read from a SpriteRenderer's or an Image's `properties`:
@@ -85,13 +89,16 @@ class Renderer {
 
   void DrawSprite(const SpriteRenderer& sprite);
   void DrawImage(const Image& image, const Affine2D& worldToPixels, float alpha);
-  // Sends _mesh (local units, inside rect) through localToPixels with rect's texture region uv.
-  void EmitMesh(SDL_Texture* texture, const Affine2D& localToPixels, Rect rect, Rect uv, const Look& look);
+  // Sends mesh (local units, inside part) through localToPixels, part showing the texture region uv;
+  // the gradient runs over rect, the whole picture (part is rect itself unless the picture is sliced).
+  void EmitMesh(SDL_Texture* texture, const FillMesh& mesh, const Affine2D& localToPixels, Rect rect, Rect part,
+                Rect uv, const Look& look);
 
   RenderContext _context;
   TextRenderer _text;
   DrawList _list;
   FillMesh _mesh;
+  FillMesh _part;  // one part of a sliced picture's _mesh
   std::array<SDL_Vertex, FillMesh::kMaxPoints> _vertices{};
   std::array<int, FillMesh::kMaxPoints> _indices{};
 };

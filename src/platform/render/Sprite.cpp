@@ -2,11 +2,16 @@
 
 namespace platform {
 
-SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vec2 pivot, float pixelsPerUnit, std::string name) {
+SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vec2 pivot, float pixelsPerUnit, std::string name,
+                         SpriteBorder border) {
   if (!texture || !(pixelsPerUnit > 0.0F)) return nullptr;
   if (!(rect.width > 0.0F) || !(rect.height > 0.0F)) return nullptr;
   if (rect.x < 0.0F || rect.y < 0.0F || rect.xMax() > static_cast<float>(texture->Width()) ||
       rect.yMax() > static_cast<float>(texture->Height()))
+    return nullptr;
+  // Written so that NaN fails too.
+  if (!(border.left >= 0.0F) || !(border.bottom >= 0.0F) || !(border.right >= 0.0F) || !(border.top >= 0.0F) ||
+      !(border.left + border.right <= rect.width) || !(border.bottom + border.top <= rect.height))
     return nullptr;
   std::shared_ptr<Sprite> s(new Sprite());
   s->_texture = std::move(texture);
@@ -14,6 +19,7 @@ SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vec2 pivot, float pixels
   s->_rect = rect;
   s->_pivot = pivot;
   s->_pixelsPerUnit = pixelsPerUnit;
+  s->_border = border;
   return s;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A region of a texture drawn as one picture: its rectangle in texture pixels, how many pixels make
 // one world unit, and the pivot the picture stands on (normalised: (0, 0) its lower-left corner,
-// (1, 1) its upper-right, y up). Immutable once made, so many renderers can share one.
+// (1, 1) its upper-right, y up), and a nine-slice border for pictures that stretch with their corners
+// kept. Immutable once made, so many renderers can share one.
 
 #include <memory>
 #include <string>
@@ -11,15 +12,30 @@
 
 namespace platform {
 
+// How far a sprite's nine-slice corners reach in from each edge, in the sprite's pixels: the columns
+// left and right and the rows bottom and top keep their size when the picture is stretched; what lies
+// between them stretches. All zero: no border, the picture stretches as a whole.
+struct SpriteBorder {
+  float left = 0.0F;
+  float bottom = 0.0F;
+  float right = 0.0F;
+  float top = 0.0F;
+
+  constexpr bool IsZero() const { return left == 0.0F && bottom == 0.0F && right == 0.0F && top == 0.0F; }
+  constexpr bool operator==(const SpriteBorder&) const = default;
+};
+
 class Sprite;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
 class Sprite {
  public:
   // A sprite over `rect` (pixels, x from the left column, y up from the bottom row) of texture;
-  // nullptr when texture is missing, rect is empty or reaches outside it, or pixelsPerUnit <= 0.
+  // nullptr when texture is missing, rect is empty or reaches outside it, pixelsPerUnit <= 0, or the
+  // border has a negative (or NaN) side or does not fit inside rect (left + right > width, bottom + top
+  // > height).
   static SpritePtr Create(TexturePtr texture, Rect rect, Vec2 pivot = {0.5F, 0.5F}, float pixelsPerUnit = 100.0F,
-                          std::string name = {});
+                          std::string name = {}, SpriteBorder border = {});
   // A sprite over the whole texture, pivot at its centre; nullptr without a texture.
   static SpritePtr Create(TexturePtr texture, std::string name = {});
 
@@ -31,6 +47,8 @@ class Sprite {
   Rect SourceRect() const;
   Vec2 Pivot() const { return _pivot; }
   float PixelsPerUnit() const { return _pixelsPerUnit; }
+  // The nine-slice border, in pixels of this sprite's region (left, bottom, right, top).
+  const SpriteBorder& Border() const { return _border; }
 
   // Width and height in pixels.
   Vec2 PixelSize() const { return {_rect.width, _rect.height}; }
@@ -47,6 +65,7 @@ class Sprite {
   Rect _rect;
   Vec2 _pivot{0.5F, 0.5F};
   float _pixelsPerUnit = 100.0F;
+  SpriteBorder _border;
 };
 
 }  // namespace platform

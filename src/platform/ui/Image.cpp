@@ -12,6 +12,10 @@ void Image::SetFillAmount(float amount) {
   _fillAmount = amount < 0.0F ? 0.0F : (amount > 1.0F ? 1.0F : amount);
 }
 
+float Image::BorderUnitsPerPixel() const {
+  return pixelsPerUnitMultiplier > 0.0F ? 1.0F / pixelsPerUnitMultiplier : 1.0F;  // NaN reads as 1 too
+}
+
 RectTransform& Image::GetRectTransform() const { return RectTransform::Of(Owner()); }
 
 void Image::SetNativeSize() {
@@ -26,7 +30,7 @@ platform::Rect Image::DrawRect() const {
   if (rect == nullptr) return {};
   const RectTransform& rt = *rect;
   platform::Rect r = rt.Rect();
-  if (!preserveAspect || !sprite || !(r.width > 0.0F) || !(r.height > 0.0F)) return r;
+  if (!preserveAspect || !sprite || type == ImageType::Sliced || !(r.width > 0.0F) || !(r.height > 0.0F)) return r;
   const Vec2 px = sprite->PixelSize();
   const float spriteRatio = px.x / px.y;
   const float rectRatio = r.width / r.height;

@@ -50,7 +50,7 @@ class ImageLoadersTest : public testing::Test {
 
 TEST_F(ImageLoadersTest, SidecarSetsPixelsPerUnitAndPivotAndTheTextureIsShared) {
   WritePng(_root / "ui/panel.png", 64, 32);
-  WriteFile(_root / "ui/panel.sprite.json", R"({"ppu": 50, "pivot": [0, 1], "border": [8, 4, 8, 4]})");
+  WriteFile(_root / "ui/panel.sprite.json", R"({"ppu": 50, "pivot": [0, 1], "border": [8, 4, 6, 2]})");
   WritePng(_root / "ui/plain.png", 10, 20);
 
   const auto panel = Resources::Load<Sprite>("ui/panel");
@@ -60,6 +60,7 @@ TEST_F(ImageLoadersTest, SidecarSetsPixelsPerUnitAndPivotAndTheTextureIsShared) 
   EXPECT_EQ(panel->PixelSize(), (Vec2{64.0F, 32.0F}));
   EXPECT_EQ(panel->Size(), (Vec2{1.28F, 0.64F}));
   EXPECT_EQ(panel->Name(), "panel");
+  EXPECT_EQ(panel->Border(), (platform::SpriteBorder{.left = 8, .bottom = 4, .right = 6, .top = 2}));
   EXPECT_EQ(panel->GetTexture()->GetPixel(5, 5), (Color32{200, 100, 50, 255}));
   // One decoded image serves the texture and the sprite of a path.
   EXPECT_EQ(Resources::Load<Texture>("ui/panel").get(), panel->GetTexture().get());
@@ -68,6 +69,7 @@ TEST_F(ImageLoadersTest, SidecarSetsPixelsPerUnitAndPivotAndTheTextureIsShared) 
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->PixelsPerUnit(), 100.0F);
   EXPECT_EQ(plain->Pivot(), (Vec2{0.5F, 0.5F}));
+  EXPECT_TRUE(plain->Border().IsZero());
 }
 
 TEST_F(ImageLoadersTest, MissingImageYieldsNullptrWithoutALogLine) {
@@ -139,6 +141,8 @@ TEST(BuiltImagesTest, EveryBuiltPngLoadsAsASpriteWithItsSidecar) {
     EXPECT_EQ(sprite->PixelsPerUnit(), settings.value("ppu", 100.0F));
     const std::vector<float> pivot = settings.value("pivot", std::vector<float>{0.5F, 0.5F});
     EXPECT_EQ(sprite->Pivot(), (Vec2{pivot[0], pivot[1]}));
+    const std::vector<float> border = settings.value("border", std::vector<float>{0, 0, 0, 0});
+    EXPECT_EQ(sprite->Border(), (platform::SpriteBorder{border[0], border[1], border[2], border[3]}));
   }
   EXPECT_GT(withSidecar, 0);
   Resources::ClearCache();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
@@ -27,6 +29,14 @@ TEST(SpriteTest, CreateRefusesRegionsOutsideTheTextureAndBadScales) {
   EXPECT_EQ(Sprite::Create(tex, Rect{0, -1, 8, 8}), nullptr);
   EXPECT_EQ(Sprite::Create(tex, Rect{0, 0, 0, 8}), nullptr);
   EXPECT_EQ(Sprite::Create(tex, Rect{0, 0, 8, 8}, {0.5F, 0.5F}, 0.0F), nullptr);
+  // The border must fit inside the region, not the texture.
+  using platform::SpriteBorder;
+  EXPECT_NE(Sprite::Create(tex, Rect{0, 0, 8, 8}, {0.5F, 0.5F}, 100, {}, SpriteBorder{4, 0, 4, 8}), nullptr);
+  EXPECT_EQ(Sprite::Create(tex, Rect{0, 0, 8, 8}, {0.5F, 0.5F}, 100, {}, SpriteBorder{4, 0, 5, 0}), nullptr);
+  EXPECT_EQ(Sprite::Create(tex, Rect{0, 0, 8, 8}, {0.5F, 0.5F}, 100, {}, SpriteBorder{0, 6, 0, 3}), nullptr);
+  EXPECT_EQ(Sprite::Create(tex, Rect{0, 0, 8, 8}, {0.5F, 0.5F}, 100, {}, SpriteBorder{-1, 0, 0, 0}), nullptr);
+  const float nan = std::nanf("");
+  EXPECT_EQ(Sprite::Create(tex, Rect{0, 0, 8, 8}, {0.5F, 0.5F}, 100, {}, SpriteBorder{0, nan, 0, 0}), nullptr);
 }
 
 TEST(SpriteTest, RegionIsCountedFromTheBottomRowAndSizedByPixelsPerUnit) {

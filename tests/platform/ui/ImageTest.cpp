@@ -56,6 +56,8 @@ TEST_F(ImageTest, PreserveAspectFitsTheSpriteAndSlidesTowardsThePivot) {
   rt.SetSizeDelta({100, 300});
   rt.SetPivot({0.5F, 1});
   EXPECT_EQ(img.DrawRect(), (Rect{-50, -100, 100, 100}));  // square, at the top
+  img.type = platform::ImageType::Sliced;  // a sliced picture fills its rectangle
+  EXPECT_EQ(img.DrawRect(), rt.Rect());
 }
 
 }  // namespace
