@@ -2,6 +2,7 @@
 
 #include "content/characters/CharacterClips.h"
 #include "content/characters/CharacterPhrases.h"
+#include "kitchen/game/TKMCustomer.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -12,7 +13,14 @@ CharacterRig BuildCustomer(platform::SceneObject& root) {
   options.talking = true;
   options.phrases = CustomerPhrases();
   CharacterRig rig = BuildCharacterRig(root, options);
-  root.GetComponent<platform::AnimationPlayer>()->AddState(kStateRaiseHands, RaiseHandsClip(), kStateIdle);
+  auto* animator = root.GetComponent<platform::AnimationPlayer>();
+  animator->AddState(kStateRaiseHands, RaiseHandsClip(), kStateIdle);
+  auto& customer = root.AddComponent<tolu::kitchen::mirel::TKMCustomer>();
+  customer.srBounds = rig.bounds;
+  customer.character = rig.character;
+  customer.animator = animator;
+  customer.eyes = rig.eyes;
+  customer.mouth = rig.mouth;
   root.SetActive(false);
   return rig;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The customer template: a character without a hat whose eyes blink and change with the mood and
 // whose mouth says the customer phrases ("greetings", "grateful"); animation states "Idle" and
-// "RaiseHands". The root starts inactive; InitCharacter activates it.
+// "RaiseHands"; a TKMCustomer on the root, its references set. The root starts inactive;
+// InitCharacter (TKMCustomer::Init calls it) activates it.
 
 #include "content/characters/CharacterRig.h"
 #include "platform/scene/Template.h"

@@ -2,6 +2,7 @@
 
 #include "content/characters/CharacterClips.h"
 #include "content/characters/CharacterPhrases.h"
+#include "kitchen/game/TKGameChef.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -14,7 +15,12 @@ CharacterRig BuildKitchenChef(platform::SceneObject& root) {
   options.talking = true;
   options.phrases = ChefPhrases();
   CharacterRig rig = BuildCharacterRig(root, options);
-  root.GetComponent<platform::AnimationPlayer>()->AddState(kStateCook, CookClip(), kStateIdle);
+  auto* animator = root.GetComponent<platform::AnimationPlayer>();
+  animator->AddState(kStateCook, CookClip(), kStateIdle);
+  auto& chef = root.AddComponent<tolu::kitchen::mirel::TKGameChef>();
+  chef.character = rig.character;
+  chef.mouth = rig.mouth;
+  chef.animator = animator;
   root.SetActive(false);
   return rig;
 }

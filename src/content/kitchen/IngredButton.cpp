@@ -1,0 +1,73 @@
+#include "content/kitchen/IngredButton.h"
+
+#include <string>
+
+#include "content/kitchen/KitchenLayout.h"
+#include "kitchen/game/TKMGameHudIngred.h"
+#include "platform/base/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace content {
+namespace {
+
+using platform::Image;
+using platform::RectTransform;
+using platform::SceneObject;
+using platform::Vec2;
+
+// The thumbnails' share of their 192 pixels, so the food sits inside the key's rim.
+constexpr float kThumbScale = 0.75F;
+// The key's face centre lies this far above the picture's centre (its pivot, 0.5417 of 168 pixels).
+constexpr float kFaceLift = (0.5417F - 0.5F) * kIngredKey;
+
+platform::SpritePtr LoadSprite(const std::string& path) {
+  platform::SpritePtr sprite = platform::Resources::Load<platform::Sprite>(path);
+  if (!sprite) platform::Log::Error("ingredient button: missing sprite " + path);
+  return sprite;
+}
+
+// A picture that lets presses through to the button.
+Image& AddImage(SceneObject& parent, const char* name, Vec2 at, const char* path = nullptr) {
+  SceneObject& obj = parent.GetScene().CreateObject(name, &parent);
+  auto& image = obj.AddComponent<Image>();
+  image.raycastTarget = false;
+  if (path != nullptr) {
+    image.sprite = LoadSprite(path);
+    image.SetNativeSize();
+  }
+  RectTransform::Of(obj).SetAnchoredPosition(at);
+  return image;
+}
+
+}  // namespace
+
+tolu::kitchen::mirel::TKMGameHudIngred& BuildIngredButton(SceneObject& canvasParent, int index) {
+  const int column = index % kIngredColumns;
+  const int row = index / kIngredColumns;
+  const float pitch = kIngredKey + kIngredGap;
+  const float centreX = kIngredLeft + kIngredKey / 2.0F + static_cast<float>(column) * pitch;
+  const float centreY = kIngredTop + kIngredKey / 2.0F + static_cast<float>(row) * pitch;
+
+  SceneObject& obj = canvasParent.GetScene().CreateObject("Ingred" + std::to_string(index), &canvasParent);
+  RectTransform& rt = RectTransform::Of(obj);
+  rt.SetSizeDelta({pitch, pitch});
+  rt.SetAnchoredPosition({centreX - kKitchenReferenceWidth / 2.0F, kKitchenReferenceHeight / 2.0F - centreY});
+  auto& button = obj.AddComponent<tolu::kitchen::mirel::TKMGameHudIngred>();
+
+  button.imgBase = &AddImage(obj, "Base", {}, "kitchen/button_ingred");
+  button.sprBaseLocked = LoadSprite("kitchen/button_ingred_locked");
+  Image& content = AddImage(obj, "Content", {0.0F, kFaceLift});
+  content.GetRectTransform().SetLocalScale({kThumbScale, kThumbScale, 1.0F});
+  content.Owner().SetActive(false);
+  button.imgContent = &content;
+  Image& lock = AddImage(obj, "Lock", {0.0F, kFaceLift}, "kitchen/lock");
+  lock.Owner().SetActive(false);
+  button.imgLocked = &lock;
+  return button;
+}
+
+}  // namespace content

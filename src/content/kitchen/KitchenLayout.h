@@ -1,0 +1,58 @@
+#pragma once
+// Where the kitchen's pieces stand, from the 1920x1080 screen plan the kitchen art was drawn for
+// (assets/art/kitchen/README.md): reference pixels, y down, turned into world units (100 pixels per
+// unit, y up) for a camera centred on the screen's centre that shows the 1080 pixels' height. Also
+// the sorting orders that stack the world pieces: the restaurant, the people, the counter in front
+// of their lower bodies, the tray on the counter, and the order bubble over everything.
+
+#include "platform/base/Math.h"
+
+namespace content {
+
+inline constexpr float kKitchenPixelsPerUnit = 100.0F;
+inline constexpr float kKitchenReferenceWidth = 1920.0F;
+inline constexpr float kKitchenReferenceHeight = 1080.0F;
+// The camera's half-height that shows the reference height whole.
+inline constexpr float kKitchenHalfHeight = kKitchenReferenceHeight / 2.0F / kKitchenPixelsPerUnit;
+
+// A point of the reference screen (pixels from the top-left, y down) in world units.
+constexpr platform::Vec3 KitchenWorldPoint(float x, float y) {
+  return {(x - kKitchenReferenceWidth / 2.0F) / kKitchenPixelsPerUnit,
+          (kKitchenReferenceHeight / 2.0F - y) / kKitchenPixelsPerUnit, 0.0F};
+}
+// A point of a sprite drawn one texture pixel per screen pixel (pixels from its top-left, y down),
+// relative to the sprite's centre, in world units.
+constexpr platform::Vec3 KitchenSpritePoint(float x, float y, float width, float height) {
+  return {(x - width / 2.0F) / kKitchenPixelsPerUnit, (height / 2.0F - y) / kKitchenPixelsPerUnit, 0.0F};
+}
+
+// The characters' 512-pixel canvas centres: the chef at x 400, a customer at x 1450, canvas tops at
+// y 200, so heads and shoulders show above the counter (top at y 600).
+inline constexpr platform::Vec3 kChefPosition = KitchenWorldPoint(400.0F, 456.0F);
+inline constexpr platform::Vec3 kCustomerPosition = KitchenWorldPoint(1450.0F, 456.0F);
+// The order bubble's centre: its 620x336 picture's top-left corner at (700, 120).
+inline constexpr platform::Vec3 kBubblePosition = KitchenWorldPoint(700.0F + 310.0F, 120.0F + 168.0F);
+// The tray's serving position: its 620x132 picture's top-left corner at (690, 508), on the counter top.
+inline constexpr platform::Vec3 kTrayPosition = KitchenWorldPoint(690.0F + 310.0F, 508.0F + 66.0F);
+// The counter's bottom-centre pivot on the screen's bottom edge.
+inline constexpr platform::Vec3 kCounterPosition = KitchenWorldPoint(960.0F, 1080.0F);
+
+// The ingredient buttons: two rows of seven 168-pixel keys 16 pixels apart, x 324..1596, rows from
+// y 684 and 868. Each button takes taps over its key and half the gaps around it (184 pixels), so a
+// small finger that lands between two keys still hits one.
+inline constexpr int kIngredColumns = 7;
+inline constexpr int kIngredRows = 2;
+inline constexpr float kIngredKey = 168.0F;
+inline constexpr float kIngredGap = 16.0F;
+inline constexpr float kIngredLeft = 324.0F;
+inline constexpr float kIngredTop = 684.0F;
+
+// World sorting orders (all on the default layer); a piece's own layers count up from its value.
+inline constexpr int kSortBackground = -100;
+inline constexpr int kSortCustomer = 0;
+inline constexpr int kSortChef = 0;
+inline constexpr int kSortCounter = 10;
+inline constexpr int kSortTray = 20;    // the body; its contents up to kSortTray + 20
+inline constexpr int kSortBubble = 50;  // the picture; its contents up to kSortBubble + 40
+
+}  // namespace content

@@ -1,0 +1,35 @@
+#include "kitchen/game/TKHudCoinsAnim.h"
+
+#include <utility>
+
+#include "platform/device/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "tween/NBezierCurve.h"
+
+namespace tolu::kitchen::mirel {
+
+void TKHudCoinsAnim::Animate(platform::Vec3 toPos, float delay, std::function<void()> onDone) {
+  const platform::Vec2 to{toPos.x, toPos.y};
+  const platform::Vec2 start = to + platform::Vec2{platform::Random::Range(StartOffsetMin, StartOffsetMax),
+                                                   platform::Random::Range(StartOffsetMin, StartOffsetMax)};
+  const platform::Vec2 control = start + ControlOffset;
+  const float z = GetTransform().Position().z;
+  GetTransform().SetPosition({start.x, start.y, z});
+  Owner().SetActive(true);
+  _tw.emplace(0.0F, 1.0F, FlightDuration, delay);
+  _tw->OnLerp.Add([this, start, control, to, z](float t) {
+    const platform::Vec2 p = nuvo::NBezierCurve::Quadratic(start, control, to, t);
+    GetTransform().SetPosition({p.x, p.y, z});
+  });
+  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+    _tw.reset();
+    Owner().SetActive(false);
+    if (onDone) onDone();
+  });
+}
+
+void TKHudCoinsAnim::Update(float dt) {
+  if (_tw) _tw->Run(dt);
+}
+
+}  // namespace tolu::kitchen::mirel

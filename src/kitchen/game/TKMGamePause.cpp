@@ -1,0 +1,116 @@
+#include "kitchen/game/TKMGamePause.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "audio/ISceneAudioController.h"
+#include "core/ISceneStarter.h"
+#include "core/NEngine.h"
+#include "kitchen/game/IKitchenGameController.h"
+#include "kitchen/game/TKMConstants.h"
+#include "kitchen/game/TKMSystem.h"
+#include "platform/device/PlatformInfo.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace tolu::kitchen::mirel {
+
+void TKMGamePause::Init(IKitchenRound& gc) {
+  _gc = &gc;
+  nuvo::ISceneStarter* starter = gc.SceneStarter();
+  _sfx = starter != nullptr ? starter->GetController<ISceneAudioController>(true) : nullptr;
+  nuvo::NEngine* engine = starter != nullptr ? starter->Engine() : nullptr;
+  if (engine == nullptr) engine = nuvo::NEngine::Instance();
+  _sys = engine != nullptr ? engine->GetSystem<TKMSystem>(true) : nullptr;
+  if (panel != nullptr) _initPos = panel->GetTransform().Position();
+  RefreshSwitches();
+  Owner().SetActive(false);
+}
+
+void TKMGamePause::Show() {
+  if (IsAnimating() || panel == nullptr) return;
+  Owner().SetActive(true);
+  RefreshSwitches();
+  Play(SfxSlide);
+  Move(_initPos - platform::Vec3{0.0F, SlideDistance, 0.0F}, _initPos, {});
+}
+
+void TKMGamePause::Hide(std::function<void()> onDone) {
+  if (IsAnimating() || panel == nullptr) return;
+  Play(SfxSlide);
+  Move(_initPos, _initPos - platform::Vec3{0.0F, SlideDistance, 0.0F}, [this, onDone = std::move(onDone)] {
+    if (onDone) onDone();
+    Owner().SetActive(false);
+  });
+}
+
+void TKMGamePause::Move(platform::Vec3 from, platform::Vec3 to, std::function<void()> onDone) {
+  platform::Transform& target = panel->GetTransform();
+  target.SetPosition(from);
+  _tw.emplace(0.0F, 1.0F, SlideDuration);
+  _tw->OnLerp.Add([&target, from, to](float t) {
+    target.SetPosition(platform::Vec3::Lerp(from, to, std::clamp(t, 0.0F, 1.0F)));
+  });
+  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+    std::function<void()> run = onDone;
+    _tw.reset();
+    if (run) run();
+  });
+}
+
+void TKMGamePause::BackToMenu() {
+  Play(SfxButton);
+  Load(TKMConstants::SceneSelect);
+}
+
+void TKMGamePause::Restart() {
+  Play(SfxButton);
+  Load(TKMConstants::SceneGame);
+}
+
+void TKMGamePause::MoreGames() {
+  Play(SfxButton);
+  if (!moreGamesUrl.empty()) platform::PlatformInfo::OpenUrl(moreGamesUrl);
+}
+
+void TKMGamePause::Load(const std::string& scene) {
+  if (loadScene) {
+    loadScene(scene);
+  } else if (platform::SceneManager* scenes = platform::SceneManager::Active()) {
+    scenes->LoadScene(scene);
+  }
+}
+
+void TKMGamePause::ToggleMusic() {
+  if (_sys == nullptr) return;
+  _sys->IsBgmOn().Next(!_sys->IsBgmOn().Value);
+  _sys->SaveSettings();
+  RefreshSwitches();
+  Play(SfxButton);
+}
+
+void TKMGamePause::ToggleSound() {
+  if (_sys == nullptr) return;
+  _sys->IsSfxOn().Next(!_sys->IsSfxOn().Value);
+  _sys->SaveSettings();
+  RefreshSwitches();
+  Play(SfxButton);  // heard only when the sound has just been switched on
+}
+
+void TKMGamePause::RefreshSwitches() {
+  if (_sys == nullptr) return;
+  if (imgMusic != nullptr) imgMusic->sprite = _sys->IsBgmOn().Value ? sprMusicOn : sprMusicOff;
+  if (imgSound != nullptr) imgSound->sprite = _sys->IsSfxOn().Value ? sprSoundOn : sprSoundOff;
+}
+
+void TKMGamePause::Play(const char* sfx) {
+  if (_sfx != nullptr) _sfx->Play(sfx);
+}
+
+void TKMGamePause::Update(float dt) {
+  if (_tw) _tw->Run(dt);
+}
+
+}  // namespace tolu::kitchen::mirel

@@ -1,0 +1,206 @@
+#pragma once
+// The HUD tests' world: the built assets, a 1920x1080 screen, and a scene with a camera (100 pixels
+// per world unit), the kitchen's UI canvas, a sound player that records what it plays and a scene
+// starter; optionally an engine, started first, with the game system on a data folder of its own, a
+// global sound player that records too, and the locale. A fake round answers the components'
+// questions. Frames are 1/64 s, so tween ends land on known frames.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../rules/KitchenFixtures.h"
+#include "audio/IGlobalAudioManager.h"
+#include "audio/ISceneAudioController.h"
+#include "content/kitchen/KitchenHud.h"
+#include "core/NEngine.h"
+#include "core/SceneStarter.h"
+#include "kitchen/game/IKitchenGameController.h"
+#include "kitchen/game/TKMSystem.h"
+#include "kitchen/rules/TKGameModeBundleModel.h"
+#include "platform/device/Screen.h"
+#include "platform/input/PointerEventSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageLoaders.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/Canvas.h"
+#include "shell/NLocaleSystem.h"
+
+namespace lktest {
+
+class HudSfx : public platform::Component, public tolu::ISceneAudioController {
+ public:
+  void InitSceneController(nuvo::ISceneStarter&) override {}
+  bool Play(const std::string& name) override {
+    played.push_back(name);
+    return true;
+  }
+  void Stop() override {}
+  std::vector<std::string> played;
+};
+
+class GlobalSfx : public platform::Component, public tolu::IGlobalAudioManager {
+ public:
+  void InitSystem() override {}
+  void StartSystem(nuvo::NEngine&) override {}
+  void UpdateSystem(float) override {}
+  bool Play(const std::string& name) override {
+    played.push_back(name);
+    return true;
+  }
+  std::vector<std::string> played;
+};
+
+// The round as the components see it: whether its progress may advance, and the scene's starter.
+class FakeRound : public tolu::kitchen::mirel::IKitchenRound {
+ public:
+  bool canUpdate = true;
+  nuvo::ISceneStarter* starter = nullptr;
+  nuvo::NObservable<bool> paused{false};
+
+  bool CanUpdateGameProgress() const override { return canUpdate; }
+  nuvo::NObservable<bool>& IsPaused() override { return paused; }
+  nuvo::ISceneStarter* SceneStarter() const override { return starter; }
+  platform::Camera* RenderCamera() const override { return nullptr; }
+  const tolu::kitchen::TKGameModeBundleModel& CurMode() const override { return _bundle; }
+  const std::string& CurModeId() const override { return _origin.id; }
+  int CurLevelIdx() const override { return 0; }
+  std::shared_ptr<const tolu::charbuilding::TChBuilderConfig> CharacterConfig() const override { return nullptr; }
+  void OnTapHudIngred(tolu::kitchen::mirel::TKMGameHudIngred&) override {}
+  void OnOrderComplete(int) override {}
+
+ private:
+  tolu::kitchen::TKGameModeModel _origin = tolu::kitchen::testing::Cuisine("american");
+  tolu::kitchen::TKProgressGameModeModel _progress;
+  tolu::kitchen::TKGameModeBundleModel _bundle{_origin, _progress};
+};
+
+class HudTest : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 1.0F / 64.0F;
+
+  void SetUp() override {
+    _oldRoot = platform::Resources::Root();
+    platform::RegisterImageLoaders();
+    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
+    _screen = {platform::Screen::Width(), platform::Screen::Height()};
+    _dpi = platform::Screen::Dpi();
+    platform::Screen::Set(1920, 1080, 96);
+  }
+  void TearDown() override {
+    pointers.reset();
+    manager.reset();
+    platform::Screen::Set(_screen.x, _screen.y, _dpi);
+    platform::Resources::SetRoot(_oldRoot);
+    if (!_folder.empty()) {
+      platform::DataFolder::SetOverride({});
+      std::filesystem::remove_all(_folder);
+    }
+  }
+
+  // Starts an engine with the game system (on a fresh data folder), a recording global sound player
+  // and the locale, then loads the HUD scene.
+  void StartWithEngine(std::function<void(platform::SceneObject& canvas)> build = {}) {
+    static int counter = 0;
+    _folder = std::filesystem::temp_directory_path() /
+              ("lk-hud-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(_folder);
+    std::filesystem::create_directories(_folder);
+    platform::DataFolder::SetOverride(_folder);
+    auto config = std::make_shared<tolu::kitchen::TKGameConfig>();
+    config->gameModel.modes = {tolu::kitchen::testing::Cuisine("american")};
+    manager = std::make_unique<platform::SceneManager>();
+    manager->Register("Boot", 0, [config](platform::Scene& scene) {
+      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = {
+          tolu::kitchen::mirel::TKMSystem::Template(config),
+          platform::Template::Create("GlobalSfx", [](platform::SceneObject& o) { o.AddComponent<GlobalSfx>(); }),
+          platform::Template::Create("Locale", [](platform::SceneObject& o) { o.AddComponent<nuvo::NLocaleSystem>(); }),
+      };
+    });
+    manager->LoadSceneNow("Boot");
+    engine = nuvo::NEngine::Instance();
+    ASSERT_NE(engine, nullptr);
+    sys = engine->GetSystem<tolu::kitchen::mirel::TKMSystem>();
+    globalSfx = engine->GetSystem<GlobalSfx>();
+    LoadHud(std::move(build));
+  }
+
+  // Loads the HUD scene; build adds the pieces under the canvas before the starter runs.
+  void Start(std::function<void(platform::SceneObject& canvas)> build = {}) {
+    manager = std::make_unique<platform::SceneManager>();
+    LoadHud(std::move(build));
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      manager->Update(kDt);
+      manager->EndFrame();
+    }
+  }
+  // Steps until done() or the frame limit; the frames stepped.
+  int StepUntil(const std::function<bool()>& done, int limit = 640) {
+    int frames = 0;
+    while (!done() && frames < limit) {
+      Step();
+      ++frames;
+    }
+    return frames;
+  }
+
+  // A press and release at the screen point under a world position, as a finger gives them.
+  void TapWorld(platform::Vec3 world) {
+    const platform::Vec3 at = camera->WorldToScreenPoint(world);
+    pointers->Dispatch({platform::PointerPhase::Down, platform::kMouseLeft, {at.x, at.y}});
+    pointers->Dispatch({platform::PointerPhase::Up, platform::kMouseLeft, {at.x, at.y}});
+  }
+  void TapAt(const platform::SceneObject& obj) { TapWorld(obj.GetTransform().Position()); }
+
+  std::unique_ptr<platform::SceneManager> manager;
+  std::unique_ptr<platform::PointerEventSystem> pointers;
+  nuvo::NEngine* engine = nullptr;
+  tolu::kitchen::mirel::TKMSystem* sys = nullptr;
+  GlobalSfx* globalSfx = nullptr;
+  HudSfx* sfx = nullptr;
+  nuvo::SceneStarter* starter = nullptr;
+  platform::Camera* camera = nullptr;
+  platform::SceneObject* canvas = nullptr;
+  FakeRound round;
+  std::filesystem::path _folder;
+
+ private:
+  void LoadHud(std::function<void(platform::SceneObject& canvas)> build) {
+    manager->Register("Hud", 1, [this, build](platform::Scene& scene) {
+      platform::SceneObject& cam = scene.CreateObject("Camera");
+      cam.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
+      camera = &cam.AddComponent<platform::Camera>();
+      camera->orthographicSize = 5.4F;
+      canvas = &content::BuildKitchenCanvas(scene, *camera).Owner();
+      platform::SceneObject& sfxObject = scene.CreateObject("Sfx");
+      sfx = &sfxObject.AddComponent<HudSfx>();
+      platform::SceneObject& starterObject = scene.CreateObject("SceneStarter");
+      starter = &starterObject.AddComponent<nuvo::SceneStarter>();
+      starter->m_sceneControllerObjs = {&sfxObject};
+      if (build) build(*canvas);
+    });
+    manager->LoadSceneNow("Hud");
+    pointers = std::make_unique<platform::PointerEventSystem>(*manager);
+    manager->Update(0.0F);  // the starter initialises the controllers
+    manager->EndFrame();
+    round.starter = starter;
+  }
+
+  std::filesystem::path _oldRoot;
+  platform::Vec2Int _screen;
+  float _dpi = 0.0F;
+};
+
+}  // namespace lktest
