@@ -1,14 +1,133 @@
 #include "content/kitchen/GameScene.h"
 
+#include <memory>
+#include <vector>
+
+#include "audio/ToluSceneSfxManager.h"
+#include "characters/TChBuilderConfigLoader.h"
+#include "content/characters/CustomerTemplate.h"
+#include "content/kitchen/IngredButton.h"
+#include "content/kitchen/KitchenAutoPlayer.h"
+#include "content/kitchen/KitchenDecor.h"
+#include "content/kitchen/KitchenHud.h"
+#include "content/kitchen/KitchenLayout.h"
+#include "content/kitchen/KitchenPeople.h"
+#include "content/kitchen/KitchenRoundRunner.h"
+#include "content/kitchen/OrderBubble.h"
+#include "content/kitchen/ServingTray.h"
 #include "core/SceneStarter.h"
+#include "input_ui/NTappableUI.h"
+#include "kitchen/game/TFYCameraFitter.h"
+#include "kitchen/game/TKMGameController.h"
+#include "kitchen/game/TKMGameHudIngred.h"
+#include "kitchen/game/ToluCookNotif.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
+namespace {
+
+using platform::SceneObject;
+using tolu::kitchen::mirel::TKMGameController;
+
+// The camera keeps the kitchen's central 1440 pixels (14.4 units) in view and never shows less than
+// the reference height: 16:9 and wider see the whole height and more of the sides, narrower screens
+// than 4:3 see a little more above and below.
+platform::Camera& AddCamera(platform::Scene& scene) {
+  SceneObject& obj = scene.CreateObject("Main Camera");
+  obj.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
+  auto& camera = obj.AddComponent<platform::Camera>();
+  camera.orthographicSize = kKitchenHalfHeight;
+  camera.backgroundColor = {0.99F, 0.91F, 0.82F, 1.0F};
+  auto& fitter = obj.AddComponent<tolu::kitchen::mirel::TFYCameraFitter>();
+  fitter.refWidth = 14.4F;
+  fitter.minOrthoSize = kKitchenHalfHeight;
+  return camera;
+}
+
+platform::SpriteRenderer& AddDecor(SceneObject& parent, const char* name, platform::Vec3 at, int order) {
+  SceneObject& obj = parent.GetScene().CreateObject(name, &parent);
+  obj.GetTransform().SetLocalPosition(at);
+  auto& sr = obj.AddComponent<platform::SpriteRenderer>();
+  sr.sortingOrder = order;
+  return sr;
+}
+
+}  // namespace
 
 void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
-  (void)options;
-  scene.CreateObject("SceneStarter").AddComponent<nuvo::SceneStarter>();
+  platform::Camera& camera = AddCamera(scene);
+
+  // The world: the restaurant, the people, the counter in front of them, the tray and the bubble.
+  SceneObject& world = scene.CreateObject("Kitchen");
+  auto& decor = scene.CreateObject("Decor").AddComponent<KitchenDecor>();
+  decor.srBackground = &AddDecor(world, "Background", {0.0F, 0.0F, 0.0F}, kSortBackground);
+  tolu::kitchen::mirel::TKGameChef& chef = BuildChef(world);
+  SceneObject& customers = BuildCustomerStand(world);
+  decor.srCounter = &AddDecor(world, "Counter", kCounterPosition, kSortCounter);
+  tolu::kitchen::mirel::TKGameTray& tray = BuildTray(world);
+  tolu::kitchen::mirel::TKMGameBubble& bubble = BuildOrderBubble(world);
+
+  // The UI: buttons, HUD, pause panel, notification box, tutorial finger.
+  platform::Canvas& canvas = BuildKitchenCanvas(scene, camera);
+  SceneObject& ui = canvas.Owner();
+  std::vector<tolu::kitchen::mirel::TKMGameHudIngred*> buttons;
+  for (int i = 0; i < kIngredColumns * kIngredRows; ++i) buttons.push_back(&BuildIngredButton(ui, i));
+
+  SceneObject& controllerObj = scene.CreateObject("GameController");
+  auto& controller = controllerObj.AddComponent<TKMGameController>();
+  const KitchenHud hud = BuildKitchenHud(ui, [&controller] { controller.Pause(); });
+  tolu::kitchen::mirel::TKMGamePause& pause = BuildPausePanel(ui, [&controller] { controller.Resume(); });
+  tolu::ToluCookNotif& notif = BuildNotification(ui);
+  BuildTutorFinger(ui);
+  RegisterKitchenHudTemplates();
+
+  controller.characterConfig = tolu::charbuilding::TChBuilderConfigLoader::Load();
+  controller.renderCamera = &camera;
+  controller.customerTemplate = CustomerTemplate();
+  controller.parentCustomer = &customers;
+  controller.maxCustomer = 4;
+  controller.hudIngreds = buttons;
+  controller.bubbleOrder = &bubble;
+  controller.chef = &chef;
+  controller.tray = &tray;
+  controller.txtLevel = hud.txtLevel;
+  controller.hudCustomer = hud.customers;
+  controller.hudTimer = hud.timer;
+  controller.hudCoins = hud.coins;
+  controller.rootCanvas = &canvas.GetRectTransform();
+  controller.pause = &pause;
+  controller.txtIntro = hud.txtIntro;
+  decor.levelFill = hud.levelFill;
+  decor.buttons = buttons;
+
+  // The scene's effects, on a source of their own.
+  SceneObject& sfxObj = scene.CreateObject("SceneSfx");
+  auto& sfx = sfxObj.AddComponent<tolu::ToluSceneSfxManager>();
+  sfx.audioSource = &sfxObj.AddComponent<platform::AudioSource>();
+
+  auto& runner = scene.CreateObject("Rounds").AddComponent<KitchenRoundRunner>();
+  runner.controller = &controller;
+  runner.rounds = options.rounds;
+  runner.replay = options.autoplay;
+  runner.quit = options.quit;
+  runner.roundsPlayed = options.roundsPlayed;
+  if (options.autoplay) {
+    auto& bot = scene.CreateObject("AutoPlayer").AddComponent<KitchenAutoPlayer>();
+    bot.controller = &controller;
+    bot.mistakes = options.mistakes;
+    bot.injectPointer = options.injectPointer;
+  }
+
+  // Controllers in the order they are initialised: the sound player and the notification box first,
+  // since the round and its pieces look them up.
+  auto& starter = scene.CreateObject("SceneStarter").AddComponent<nuvo::SceneStarter>();
+  starter.m_sceneControllerObjs = {&sfxObj, &notif.Owner(), &decor.Owner(), &controllerObj};
 }
 
 }  // namespace content

@@ -38,7 +38,8 @@ class TextLabel;
 }  // namespace platform
 namespace tolu {
 class ISceneAudioController;
-}
+class ToluCookHudTimer;
+}  // namespace tolu
 namespace tolu::charbuilding {
 class TChBuilderConfig;
 }
@@ -52,7 +53,6 @@ class TKMGameBubble;
 class TKGameChef;
 class TKGameTray;
 class TKHudCustomer;
-class ToluCookHudTimer;
 class TKHudCoins;
 class TKMGamePause;
 class TKGameTxtIntro;
@@ -84,7 +84,7 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   TKGameTray* tray = nullptr;
   platform::TextLabel* txtLevel = nullptr;
   TKHudCustomer* hudCustomer = nullptr;
-  ToluCookHudTimer* hudTimer = nullptr;
+  tolu::ToluCookHudTimer* hudTimer = nullptr;
   TKHudCoins* hudCoins = nullptr;
   // Where the ending screen goes.
   platform::RectTransform* rootCanvas = nullptr;
@@ -131,6 +131,8 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   void Update(float dt) override;
 
  private:
+  // Pauses for something outside the round (focus, background, an overlay); not after game over.
+  void PauseForInterruption();
   void GenerateNewOrder();
   void OnCustomerWorry();
   void OnCustomerLost();

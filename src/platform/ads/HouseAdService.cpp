@@ -7,6 +7,7 @@
 #include "platform/ads/HouseBannerView.h"
 #include "platform/ads/HouseConsentForm.h"
 #include "platform/ads/HouseFullScreenAd.h"
+#include "platform/app/AppEvents.h"
 #include "platform/render/ImageLoaders.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Preferences.h"
@@ -110,6 +111,7 @@ void HouseAdService::OpenConsentForm(ResultHandler onDismissed) {
   }
   HouseConsentForm& form = HouseConsentForm::Open(scenes->PersistentScene(), _settings);
   _form = &form;
+  Cover(true);
   // Shared by both links: whichever comes first answers, once.
   auto pending = std::make_shared<ResultHandler>(std::move(onDismissed));
   auto reply = [this, pending](std::optional<AdError> error) {
@@ -129,8 +131,17 @@ void HouseAdService::OpenConsentForm(ResultHandler onDismissed) {
 }
 
 void HouseAdService::ForgetForm() {
+  const bool wasOpen = _form != nullptr;
   _form = nullptr;
   _formLinks.clear();
+  if (wasOpen) Cover(false);
+}
+
+void HouseAdService::Cover(bool covered) {
+  if (covered == _covering) return;
+  _covering = covered;
+  AppEvents::overlayUp = covered;
+  AppEvents::OnOverlayChanged.Invoke(covered);
 }
 
 // --- Loads ---
@@ -219,6 +230,7 @@ void HouseAdService::ShowFullScreen(const std::shared_ptr<HouseFullScreenAd>& ad
   HouseAdView& view = HouseAdView::Open(scenes->PersistentScene(), ad->Kind(), ad->Picture(), _settings);
   _view = &view;
   _viewAd = ad.get();
+  if (_pauseWhileShowing) Cover(true);
   const std::weak_ptr<HouseFullScreenAd> weak = ad;
   _viewLinks.push_back(view.OnRewardEarned.Add([this, weak, onReward = std::move(onReward)] {
     _notices.Post([weak, onReward] {
@@ -242,9 +254,11 @@ void HouseAdService::DismissFullScreen(const HouseFullScreenAd& ad) {
 }
 
 void HouseAdService::ForgetView() {
+  const bool wasOpen = _view != nullptr;
   _view = nullptr;
   _viewAd = nullptr;
   _viewLinks.clear();
+  if (wasOpen && _form == nullptr) Cover(false);
 }
 
 }  // namespace platform

@@ -100,6 +100,8 @@ class HouseAdService final : public IAdService, public std::enable_shared_from_t
   void ForgetView();
   void OpenConsentForm(ResultHandler onDismissed);
   void ForgetForm();
+  // Raises AppEvents::OnOverlayChanged when the covered state changes.
+  void Cover(bool covered);
   HouseBannerStrip* OpenBannerStrip(BannerPosition position, const HouseAdPicture& picture);
   PreferenceStore& Store() const;
 
@@ -108,6 +110,8 @@ class HouseAdService final : public IAdService, public std::enable_shared_from_t
   AdNoticeQueue _notices;
   std::vector<PendingLoad> _loads;
   bool _pauseWhileShowing = false;
+  // An overlay is up (AppEvents::OnOverlayChanged was raised with true and not yet with false).
+  bool _covering = false;
   bool _consentUpdated = false;
   std::size_t _nextPicture = 0;
   HouseAdView* _view = nullptr;

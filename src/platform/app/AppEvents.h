@@ -15,6 +15,11 @@ class AppEvents {
   static inline Event<bool> OnPause;
   // The user or the system asked the app to end; the current frame still finishes.
   static inline Event<> OnQuit;
+  // A full-screen overlay of the system's (an ad, the ads consent form) opened (true) or closed
+  // (false) over the game; a round pauses while one is up, as when the focus is lost.
+  static inline Event<bool> OnOverlayChanged;
+  // Whether such an overlay is up now (kept by whoever raises OnOverlayChanged).
+  static inline bool overlayUp = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,247 @@
+#include "kitchen/game/TKMGameController.h"
+
+#include <string>
+#include <utility>
+
+#include "audio/ISceneAudioController.h"
+#include "core/NEngine.h"
+#include "kitchen/game/TKGameChef.h"
+#include "kitchen/game/TKGameTray.h"
+#include "kitchen/game/TKGameTxtIntro.h"
+#include "kitchen/game/TKHudCoins.h"
+#include "kitchen/game/TKHudCustomer.h"
+#include "kitchen/game/TKMConstants.h"
+#include "kitchen/game/TKMCustomer.h"
+#include "kitchen/game/TKMGameBubble.h"
+#include "kitchen/game/TKMGameHudIngred.h"
+#include "kitchen/game/TKMGamePause.h"
+#include "kitchen/game/TKMSystem.h"
+#include "kitchen/game/ToluCookHudTimer.h"
+#include "platform/app/AppEvents.h"
+#include "platform/base/Log.h"
+#include "platform/device/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+
+namespace tolu::kitchen::mirel {
+namespace {
+
+constexpr float kStartDelay = 2.0F;  // seconds between "READY" and "GO"
+
+}  // namespace
+
+nuvo::NEngine* TKMGameController::Engine() const { return _sceneStarter != nullptr ? _sceneStarter->Engine() : nullptr; }
+
+const std::string& TKMGameController::CurModeId() const { return _curMode->Origin().id; }
+
+int TKMGameController::CurLevelIdx() const { return _curMode->Progress().lvl; }
+
+bool TKMGameController::CanUpdateGameProgress() const {
+  return IsGameStarted.Value && !IsPausedState.Value && (_curCustomer == nullptr || !_curCustomer->IsMoving());
+}
+
+void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
+  _sceneStarter = &sceneStarter;
+  nuvo::NEngine* engine = Engine();
+  _sys = engine != nullptr ? engine->GetSystem<TKMSystem>(true) : nullptr;
+  _sfx = sceneStarter.GetController<ISceneAudioController>(true);
+  if (_sys == nullptr || _sys->BundleModes().empty()) {
+    platform::Log::Error("TKMGameController: no game system with a cuisine; the round cannot start");
+    return;
+  }
+
+  hudCustomer->Init();
+  hudTimer->Init();
+  hudCoins->Init(sceneStarter, 0);  // the round's earnings, from 0
+  pause->Init(*this);
+
+  for (int i = 0; i < maxCustomer; ++i) {
+    platform::SceneObject& obj = platform::Instantiate(customerTemplate, parentCustomer);
+    auto* customer = obj.GetComponent<TKMCustomer>();
+    if (customer == nullptr) {
+      platform::Log::Error("TKMGameController: the customer template has no TKMCustomer");
+      continue;
+    }
+    customer->Init(*this, characterConfig, TKMConstants::RandomCharModel(), nuvo::RangeData(0.0F));
+    AllCustomers.push_back(customer);
+  }
+
+  _curMode = &_sys->CurMode();
+  if (txtLevel != nullptr) txtLevel->text = "LVL " + std::to_string(CurLevelIdx() + 1);
+
+  const auto& ingreds = _curMode->Origin().ingreds;
+  for (std::size_t i = 0; i < hudIngreds.size(); ++i) {
+    if (i >= ingreds.size()) break;
+    const TKIngredModel& ingred = ingreds[i];
+    hudIngreds[i]->Init(*this, ingred.id, ingred.orderType, CurLevelIdx() < ingred.lvlToUnlock);
+  }
+
+  bubbleOrder->Init(*this);
+  _links.emplace_back(bubbleOrder->OnWorry.Add([this] { OnCustomerWorry(); }));
+  _links.emplace_back(bubbleOrder->OnAngry.Add([this] { OnCustomerLost(); }));
+  chef->Init(*this);
+  tray->Init(*this);
+  txtIntro->Init();
+
+  _orderGenerator.emplace(*_curMode);
+  _links.emplace_back(sceneStarter.OnStartSceneController().Add([this](nuvo::ISceneStarter&) { StartGame(); }));
+
+  // A round stops when the child cannot play it: the window lost the focus, the app went to the
+  // background, or an ad or the consent form covers the kitchen. The pause panel is then open, so
+  // coming back is one tap on resume.
+  _links.emplace_back(platform::AppEvents::OnFocusChanged.Add([this](bool hasFocus) {
+    if (!hasFocus) PauseForInterruption();
+  }));
+  _links.emplace_back(platform::AppEvents::OnPause.Add([this](bool paused) {
+    if (paused) PauseForInterruption();
+  }));
+  _links.emplace_back(platform::AppEvents::OnOverlayChanged.Add([this](bool up) {
+    if (up) PauseForInterruption();
+  }));
+}
+
+void TKMGameController::PauseForInterruption() {
+  if (_curMode == nullptr || IsGameOver.Value) return;
+  Pause();
+}
+
+void TKMGameController::StartGame() {
+  if (_curMode == nullptr) return;
+  if (platform::AppEvents::overlayUp) PauseForInterruption();
+  const TKGameModeModel& origin = _curMode->Origin();
+  const TKProgressGameModeModel& progress = _curMode->Progress();
+  EndingModel = TKGameEndingModel{};
+  EndingModel.CurLevelIdx = progress.lvl;
+  _extraCoins = progress.GetExtraCoins(origin);
+  _perfectBonus = progress.GetPerfectBonus(origin);
+  const int seconds = origin.duration + progress.GetExtraTime(origin);
+
+  tolu::ToluTimeTracker::Options options;
+  options.Steps = {seconds};
+  _countdown.emplace(options);
+  _links.emplace_back(_countdown->Progress.Subscribe(
+      [this](const tolu::ToluTimeTracker::ProgressEv&) { hudTimer->SetText(std::to_string(_countdown->RemainingTime())); }));
+  _links.emplace_back(_countdown->OnDone.Add([this] {
+    if (_sfx != nullptr) _sfx->Play("whistle");
+    _isTimeOut = true;
+    hudTimer->SetClosed();
+  }));
+  hudTimer->SetText(std::to_string(seconds));
+  hudTimer->AnimateShow();
+
+  if (_sfx != nullptr) _sfx->Play("ready");
+  txtIntro->SetText("READY");
+  _delayStartGame.emplace(kStartDelay);
+  _links.emplace_back(_delayStartGame->OnDone.Add([this] {
+    // The timer is disarmed before OnDone; dropping it waits for the end of this frame's step.
+    _startPending = true;
+  }));
+}
+
+void TKMGameController::Update(float dt) {
+  if (IsPausedState.Value) return;
+  if (_delayStartGame) {
+    _delayStartGame->UpdateTimer(dt);
+    if (_startPending) {
+      _startPending = false;
+      _delayStartGame.reset();
+      if (_sfx != nullptr) _sfx->Play("go");
+      txtIntro->SetText("GO");
+      IsGameStarted.Next(true);
+      GenerateNewOrder();
+    }
+  }
+  if (_countdown && CanUpdateGameProgress() && !_isTimeOut) _countdown->Tick(dt);
+}
+
+void TKMGameController::GenerateNewOrder() {
+  if (_isTimeOut) {
+    SetGameOver();
+    return;
+  }
+  _isCustomerTransitioning = false;
+  if (AllCustomers.empty()) return;
+  // The same customer object never serves two orders in a row.
+  TKMCustomer* next = nullptr;
+  if (_curCustomer == nullptr || AllCustomers.size() < 2) {
+    next = AllCustomers[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(AllCustomers.size()) - 1))];
+  } else {
+    std::vector<TKMCustomer*> others;
+    for (TKMCustomer* c : AllCustomers)
+      if (c != _curCustomer) others.push_back(c);
+    next = others[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(others.size()) - 1))];
+  }
+  CurOrder = _orderGenerator->GenerateOrder();
+  _curCustomer = next;
+  next->Show([this] {
+    bubbleOrder->SetOrder(CurOrder);
+    tray->SetOrder(CurOrder);
+  });
+}
+
+void TKMGameController::OnTapHudIngred(TKMGameHudIngred& button) {
+  if (!IsGameStarted.Value || _isCustomerTransitioning) return;
+  const bool handled = bubbleOrder->HandleOrder(button.OrderType, button.Id);
+  if (handled) {
+    chef->OnCorrectIngred();
+    EndingModel.IngredUsed += 1;
+  } else {
+    chef->OnIncorrectIngred();
+    EndingModel.IngredWasted += 1;
+  }
+  tray->HandleOrder(button.OrderType, button.Id, handled);
+}
+
+void TKMGameController::OnOrderComplete(int totalCoins) {
+  EndingModel.DeltaProgress += 1;
+  hudCustomer->Increment();
+  EndingModel.Coins += totalCoins;
+  EndingModel.Tips += _extraCoins;
+  hudCoins->Add(totalCoins + _extraCoins, nullptr);
+  tray->SetComplete(nullptr);
+  _isCustomerTransitioning = true;
+  if (_curCustomer == nullptr) return;
+  _curCustomer->SetComplete();
+  _curCustomer->Hide([this] { GenerateNewOrder(); });
+}
+
+void TKMGameController::OnCustomerWorry() {
+  if (_curCustomer != nullptr) _curCustomer->SetWorry();
+}
+
+void TKMGameController::OnCustomerLost() {
+  _isCustomerTransitioning = true;
+  EndingModel.CustLeft += 1;
+  if (_curCustomer == nullptr) return;
+  _curCustomer->SetAngry();
+  _curCustomer->Hide([this] { GenerateNewOrder(); });
+}
+
+void TKMGameController::SetGameOver() {
+  _isCustomerTransitioning = true;
+  bubbleOrder->Hide();
+  const TKProgressGameModeModel& progress = _curMode->Progress();
+  EndingModel.CurProgress = progress.curLvlProgress;
+  EndingModel.MaxProgress = progress.maxLvlProgress;
+  EndingModel.UnlockedIngredId = _sys->AddCurLvlProgress(EndingModel.DeltaProgress);
+  if (EndingModel.IsPerfect()) EndingModel.PerfectBonus = _perfectBonus;
+  IsGameOver.Next(true);
+  if (const platform::TemplatePtr ending = platform::Resources::LoadTemplate(endingPath)) {
+    _ending = &platform::Instantiate(ending, rootCanvas != nullptr ? &rootCanvas->Owner() : nullptr);
+  }
+  if (OnGameOverShown) OnGameOverShown();
+}
+
+void TKMGameController::Pause() {
+  if (IsPausedState.Value) return;
+  IsPausedState.Next(true);
+  pause->Show();
+}
+
+void TKMGameController::Resume() {
+  pause->Hide([this] { IsPausedState.Next(false); });
+}
+
+}  // namespace tolu::kitchen::mirel
