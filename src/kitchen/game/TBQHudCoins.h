@@ -1,11 +1,9 @@
 #pragma once
 // The player's coin counter in the menu, the select scene and the coin shop: follows every notified
 // change of the game system's coins, counting to the new total with its sound.
-//
-// The game system has one coins-changed callback; counters share it by chaining: each new counter
-// calls the one before it, and a counter that goes away takes itself out of the chain.
 
 #include "kitchen/game/TDZHudCollectibleBase.h"
+#include "platform/base/Event.h"
 
 namespace tolu::kitchen::mirel {
 
@@ -17,12 +15,11 @@ class TBQHudCoins : public TDZHudCollectibleBase {
   void OnCoinsAdded(int coins) { Set(coins, true); }
 
  protected:
-  // Leaves the chain, if the game system still exists.
+  // Stops following the game system (harmless when it has gone first).
   void OnDestroy() override;
 
  private:
-  void Unsubscribe();
-  bool _subscribed = false;
+  platform::ScopedConnection _coinsChanged;
 };
 
 }  // namespace tolu::kitchen::mirel

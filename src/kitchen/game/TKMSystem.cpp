@@ -74,7 +74,7 @@ void TKMSystem::SetCoins(int coins) { _progressModel.c = ClampCoins(coins); }
 void TKMSystem::ChangeCoins(int deltaCoins, bool notify) {
   _progressModel.c = ClampCoins(static_cast<long long>(_progressModel.c) + deltaCoins);
   SaveProgress();
-  if (notify && OnCoinsChanged) OnCoinsChanged(_progressModel.c);
+  if (notify) OnCoinsChanged.Invoke(_progressModel.c);
 }
 
 bool TKMSystem::TryUnlockGameMode(const std::string& gameModeId) {

@@ -26,6 +26,7 @@
 #include "kitchen/rules/TKGameConfig.h"
 #include "kitchen/rules/TKGameModeBundleModel.h"
 #include "kitchen/rules/TKProgressGameModel.h"
+#include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
@@ -47,8 +48,8 @@ class TKMSystem : public platform::Component, public ISettingsProvider {
   // own store here).
   std::unique_ptr<nuvo::IDataSerializer> serializer;
 
-  // Raised with the new balance by ChangeCoins(..., true).
-  std::function<void(int)> OnCoinsChanged;
+  // Raised with the new balance by ChangeCoins(..., true); any number of listeners.
+  platform::Event<int> OnCoinsChanged;
 
   // Index into BundleModes of the cuisine being played; set by the select scene.
   int CurModeIdx = 0;

@@ -91,7 +91,7 @@ TEST_F(TKMSystemTest, FirstStartWritesTheThreeDocumentsOfANewPlayer) {
 TEST_F(TKMSystemTest, UnlockingPaysTheExactFeeOrChangesNothing) {
   TKMSystem& game = Start();
   int notified = -1;
-  game.OnCoinsChanged = [&](int coins) { notified = coins; };
+  const platform::ScopedConnection link = game.OnCoinsChanged.Add([&](int coins) { notified = coins; });
   game.SetCoins(29);
   game.SaveProgress();
   const std::string coinsBefore = Doc("tkm.json");

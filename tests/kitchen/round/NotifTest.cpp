@@ -157,7 +157,7 @@ TEST_F(CollectibleTest, TheCoinCounterFollowsTheGameSystemsNotifiedCoinsWithItsS
   });
   // Someone else listened first (another counter of the scene, the select scene): both hear.
   int other = 0;
-  sys->OnCoinsChanged = [&](int) { ++other; };
+  const platform::ScopedConnection otherLink = sys->OnCoinsChanged.Add([&](int) { ++other; });
   coins->Init(*engine, sys->Coins());
   EXPECT_EQ(coins->Value(), 10);
   EXPECT_EQ(coins->txt->Text->text, "10");
@@ -182,7 +182,7 @@ TEST_F(CollectibleTest, TheCoinCounterFollowsTheGameSystemsNotifiedCoinsWithItsS
   coins->OnPointerClick(platform::PointerEventData{});
   EXPECT_EQ(taps, 1);
 
-  // Gone with its scene, it leaves the chain and the earlier listener still hears.
+  // Gone with its scene, it stops listening and the other listener still hears.
   coins->Owner().Destroy();
   Step();
   sys->ChangeCoins(1, true);
