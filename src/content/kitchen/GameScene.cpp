@@ -122,6 +122,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
     bot.controller = &controller;
     bot.mistakes = options.mistakes;
     bot.injectPointer = options.injectPointer;
+    if (options.touch) bot.pointerId = 0;
   }
 
   // Controllers in the order they are initialised: the sound player and the notification box first,

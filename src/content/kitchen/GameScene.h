@@ -23,6 +23,8 @@ struct GameSceneOptions {
   bool autoplay = false;
   // The bot's share of wrong taps, 0..1.
   float mistakes = 0.1F;
+  // The bot taps with a finger (touch id 0) instead of the mouse.
+  bool touch = false;
   // Rounds to play before quit runs; 0: no limit. After each round the scene is loaded again.
   std::uint64_t rounds = 0;
   // Queues a pointer event exactly as the backend queues a player's (screen pixels, y up).

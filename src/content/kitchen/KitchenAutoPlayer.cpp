@@ -29,7 +29,7 @@ float Uniform(float min, float max) {
 void KitchenAutoPlayer::Update(float dt) {
   if (controller == nullptr || !injectPointer) return;
   if (_releasePending) {  // a tap is a press and, a frame later, a release at the same point
-    injectPointer({platform::PointerPhase::Up, platform::kMouseLeft, _pressedAt});
+    injectPointer({platform::PointerPhase::Up, pointerId, _pressedAt});
     _releasePending = false;
     return;
   }
@@ -92,7 +92,7 @@ void KitchenAutoPlayer::Press(TKMGameHudIngred& button) {
   const platform::Camera* camera = canvas != nullptr ? canvas->EffectiveCamera() : platform::Camera::Main();
   const platform::Vec3 screen = camera != nullptr ? camera->WorldToScreenPoint(centre) : centre;
   _pressedAt = {screen.x, screen.y};
-  injectPointer({platform::PointerPhase::Down, platform::kMouseLeft, _pressedAt});
+  injectPointer({platform::PointerPhase::Down, pointerId, _pressedAt});
   _releasePending = true;
   ++_taps;
 }

@@ -34,6 +34,8 @@ class KitchenAutoPlayer : public platform::Component {
   float maxInterval = 0.5F;
   // Queues a pointer event as the backend queues a player's.
   std::function<void(const platform::InputEvent&)> injectPointer;
+  // The pointer the bot taps with: the mouse (kMouseLeft) or a finger (a touch id from 0).
+  int pointerId = platform::kMouseLeft;
 
   // Taps made, and those meant to be wrong.
   std::uint64_t Taps() const { return _taps; }

@@ -153,15 +153,14 @@ nuvo::NTappableUI& MakeButton(Image& image, std::function<void()> onTap) {
   return button;
 }
 
-// The face of the round buttons (ui/button_*) lies this share of their height above their centre.
-constexpr float kRoundFaceLift = 0.5375F - 0.5F;
-
 // A round button (ui/button_<colour>) with an icon (ui/icon_<icon>) on its face, drawn at scale.
 Image& AddRoundButton(SceneObject& parent, std::string name, std::string_view colour, std::string_view icon,
                       Vec2 position, float scale, std::function<void()> onTap) {
   Image& base = AddImage(parent, std::move(name), "ui/button_" + std::string(colour), position, true);
   base.GetTransform().SetLocalScale({scale, scale, 1.0F});
-  const float lift = base.sprite ? base.sprite->PixelSize().y * kRoundFaceLift : 0.0F;
+  // The icon goes on the face's centre, the sprite's pivot, which lies above the picture's centre
+  // (the round button stands on its lip).
+  const float lift = base.sprite ? base.sprite->PixelSize().y * (base.sprite->Pivot().y - 0.5F) : 0.0F;
   AddImage(base.Owner(), "Icon", "ui/icon_" + std::string(icon), {0.0F, lift});
   MakeButton(base, std::move(onTap));
   return base;

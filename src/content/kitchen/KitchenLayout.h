@@ -26,12 +26,17 @@ constexpr platform::Vec3 KitchenSpritePoint(float x, float y, float width, float
   return {(x - width / 2.0F) / kKitchenPixelsPerUnit, (height / 2.0F - y) / kKitchenPixelsPerUnit, 0.0F};
 }
 
-// The characters' 512-pixel canvas centres: the chef at x 400, a customer at x 1450, canvas tops at
-// y 200, so heads and shoulders show above the counter (top at y 600).
-inline constexpr platform::Vec3 kChefPosition = KitchenWorldPoint(400.0F, 456.0F);
+// The characters' 512-pixel canvas centres: the chef at x 440, a customer at x 1450, canvas tops at
+// y 200, so heads and shoulders show above the counter (top at y 600). The chef stands 40 pixels
+// right of the art plan's x 400: the widest hat (a sombrero, about 370 pixels) and the long hair
+// then stay inside x 240, the left edge of a 4:3 screen.
+inline constexpr platform::Vec3 kChefPosition = KitchenWorldPoint(440.0F, 456.0F);
 inline constexpr platform::Vec3 kCustomerPosition = KitchenWorldPoint(1450.0F, 456.0F);
-// The order bubble's centre: its 620x336 picture's top-left corner at (700, 120).
-inline constexpr platform::Vec3 kBubblePosition = KitchenWorldPoint(700.0F + 310.0F, 120.0F + 168.0F);
+// The order bubble's centre: its 620x336 picture's top-left corner at (660, 120), 40 pixels left of
+// the art plan's, so the tail's tip (bubble pixel (616, 330), screen x 1276) stops short of a
+// customer's ear (about x 1290) instead of being drawn over it; the bubble's body (x 670..) still
+// clears the chef's hat.
+inline constexpr platform::Vec3 kBubblePosition = KitchenWorldPoint(660.0F + 310.0F, 120.0F + 168.0F);
 // The tray's serving position: its 620x132 picture's top-left corner at (690, 508), on the counter top.
 inline constexpr platform::Vec3 kTrayPosition = KitchenWorldPoint(690.0F + 310.0F, 508.0F + 66.0F);
 // The counter's bottom-centre pivot on the screen's bottom edge.

@@ -94,13 +94,17 @@ mirel::TKMGameBubble& BuildOrderBubble(SceneObject& parent) {
   patience.mat.SetFloat("_Fill", 1.0F);
   bubble.hudPatience = &patience;
 
-  // Food: layer 0's bottom on the stand line; the arrow left of the stack. The check marks sit in a
-  // row along the top, each at its part's top right, clear of the drink's rim topping.
-  const Vec3 foodAt = Slot(150.0F, kStandLine - kContentScale * kBunBottomHalf);
+  // Food: layer 0's bottom on the stand line; the arrow left of the stack. The stack stands at x 158
+  // and the arrow at 46 (the plan's 150 and 48 let the arrow's tip, 31 pixels right of its centre,
+  // run into the widest layers, 72 pixels either side of the stack's centre at this scale); the
+  // arrow's tail still clears the bubble's outline. The check marks sit in a row along the top,
+  // each at its part's top right, clear of the drink's rim topping.
+  constexpr float kFoodX = 158.0F;
+  const Vec3 foodAt = Slot(kFoodX, kStandLine - kContentScale * kBunBottomHalf);
   auto& food = AddPart<mirel::TKMGameBubbleFood>(root, "Food", TKOrderType::Food, foodAt, Slot(240.0F, 68.0F));
   food.itemTemplate = BubbleLayerTemplate();
   food.sortingOrder = kSortBubble + 3;
-  food.srArrow = &AddSprite(food.Owner(), "Arrow", Slot(48.0F, 0.0F) - Slot(150.0F, 0.0F), kSortBubble + 30,
+  food.srArrow = &AddSprite(food.Owner(), "Arrow", Slot(46.0F, 0.0F) - Slot(kFoodX, 0.0F), kSortBubble + 30,
                             "kitchen/arrow");
 
   // Drink: the cup's foot on the stand line, its three layers drawn base, liquid, topping.

@@ -104,6 +104,9 @@ void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
 
 void TKMGameController::PauseForInterruption() {
   if (_curMode == nullptr || IsGameOver.Value) return;
+  // A sliding panel takes no Show, and one sliding away after resume would end the pause: pause
+  // again once the slide is over.
+  if (pause->IsAnimating()) _pauseAfterSlide = true;
   Pause();
 }
 
@@ -141,6 +144,10 @@ void TKMGameController::StartGame() {
 }
 
 void TKMGameController::Update(float dt) {
+  if (_pauseAfterSlide && !pause->IsAnimating()) {
+    _pauseAfterSlide = false;
+    PauseForInterruption();
+  }
   if (IsPausedState.Value) return;
   if (_delayStartGame) {
     _delayStartGame->UpdateTimer(dt);
@@ -226,6 +233,9 @@ void TKMGameController::SetGameOver() {
   EndingModel.CurProgress = progress.curLvlProgress;
   EndingModel.MaxProgress = progress.maxLvlProgress;
   EndingModel.UnlockedIngredId = _sys->AddCurLvlProgress(EndingModel.DeltaProgress);
+  // Saved at once: the customers served stay counted even when the game is closed before the
+  // ending is left (which saves again).
+  _sys->SaveGameProgress();
   if (EndingModel.IsPerfect()) EndingModel.PerfectBonus = _perfectBonus;
   IsGameOver.Next(true);
   if (const platform::TemplatePtr ending = platform::Resources::LoadTemplate(endingPath)) {

@@ -153,6 +153,8 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   bool _isCustomerTransitioning = false;
   // "GO" is due: set by the start delay's end, acted on in the same frame's step.
   bool _startPending = false;
+  // The focus went (or the app left, or an overlay came) while the pause panel slid.
+  bool _pauseAfterSlide = false;
   std::vector<platform::ScopedConnection> _links;
 };
 

@@ -162,7 +162,7 @@ TEST_P(OrderRenderTest, AKitchenDuringAnOrderIsDrawnAndWritten) {
   // customer's face, over the counter; the tray on the counter top; everything that matters inside
   // the central 1440 pixels that 4:3 keeps.
   const platform::Rect bubbleBox = ScreenBox(bubble.srBubble->Bounds());
-  EXPECT_NEAR(bubbleBox.x, 700.0F, 1.0F);
+  EXPECT_NEAR(bubbleBox.x, 660.0F, 1.0F);
   EXPECT_NEAR(bubbleBox.y, 120.0F, 1.0F);
   const platform::Rect trayBox = ScreenBox(tray.srBounds->Bounds());
   EXPECT_NEAR(trayBox.x, 690.0F, 1.0F);

@@ -1,0 +1,234 @@
+// The kitchen scene "Game" in-process: the game's own scenes and systems on the headless backend,
+// from the built assets. Every cuisine's kitchen builds with all its pictures found; at 16:9, 4:3
+// and 21:9 the HUD and the ingredient buttons lie whole on the screen, the pause button opens the
+// pause panel (on screen too) and its resume button closes it, and the round ends when the time is
+// up. The pause panel and the round's end are drawn at each shape into LK_SHOTS_DIR, to look at.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "content/kitchen/GameScene.h"
+#include "content/kitchen/KitchenDecor.h"
+#include "kitchen/game/TKMGameController.h"
+#include "kitchen/game/TKMGamePause.h"
+#include "platform/app/App.h"
+#include "platform/audio/AudioLoaders.h"
+#include "platform/base/Log.h"
+#include "platform/device/PlatformInfo.h"
+#include "platform/device/Random.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageLoaders.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SceneObject;
+using platform::Vec2;
+using tolu::kitchen::mirel::TKMGameController;
+
+constexpr float kDt = platform::App::kHeadlessDt;
+constexpr int kFinger = 0;
+
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+};
+constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
+    platform::RegisterImageLoaders();
+    platform::RegisterAudioLoaders();
+    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(app::LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
+  }
+
+  void SetUp() override {
+    dataDir = fs::temp_directory_path() /
+              ("lk-kitchen-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";  // no consent form over the round
+    platform::DataFolder::SetOverride(dataDir);
+  }
+
+  void TearDown() override {
+    app::SetGameLaunch({});  // the launch holds callbacks into this fixture
+    platform::DataFolder::SetOverride({});
+    fs::remove_all(dataDir);
+  }
+
+  // Opens the app on a headless screen of the shape, drawing, and loads the kitchen of cuisine.
+  void Open(const std::string& cuisine, Shape screen, bool autoplay) {
+    platform::Random::Seed(3);
+    auto owned = std::make_unique<platform::HeadlessBackend>();
+    backend = owned.get();
+    platform::AppSettings settings;
+    settings.width = screen.width;
+    settings.height = screen.height;
+    std::string error;
+    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
+    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+    app::RegisterScenes(application.Scenes());
+    app::GameLaunch launch;
+    launch.cuisine = cuisine;
+    launch.autoplay = autoplay;
+    launch.mistakes = 0.0F;
+    launch.rounds = 1;
+    launch.injectPointer = [this](const platform::InputEvent& e) { backend->Input().Push(e); };
+    launch.quit = [] {};  // the test decides when it has seen enough
+    app::SetGameLaunch(std::move(launch));
+    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
+    shape = screen;
+    Run(2.0F / 60.0F);  // the scene's controllers start on its first frame
+    controller = Find("GameController").GetComponent<TKMGameController>();
+    ASSERT_NE(controller, nullptr);
+  }
+
+  SceneObject& Find(const char* path) {
+    SceneObject* obj = application.Scenes().ActiveScene()->Find(path);
+    EXPECT_NE(obj, nullptr) << path;
+    return *obj;
+  }
+  void Run(float seconds) {
+    for (int i = static_cast<int>(seconds / kDt + 0.5F); i > 0; --i) {
+      application.PointerEvents().AdvanceTime(kDt);
+      application.RunFrame(kDt);
+    }
+  }
+  template <typename Pred>
+  bool RunUntil(Pred done, float maxSeconds) {
+    for (int i = static_cast<int>(maxSeconds / kDt); i > 0 && !done(); --i) Run(kDt);
+    return done();
+  }
+
+  // The screen rectangle (pixels, y up) a UI object covers: min and max corners.
+  static std::array<Vec2, 2> ScreenRect(SceneObject& obj) {
+    const auto corners = platform::RectTransform::Of(obj).GetWorldCorners();
+    const platform::Canvas* canvas = platform::Canvas::RootOf(obj);
+    const platform::Camera* camera = canvas != nullptr ? canvas->EffectiveCamera() : platform::Camera::Main();
+    const Vec2 a = camera->WorldToScreenPoint(corners[0]).XY();
+    const Vec2 b = camera->WorldToScreenPoint(corners[2]).XY();
+    return {Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  void ExpectOnScreen(SceneObject& obj) {
+    const auto r = ScreenRect(obj);
+    const auto w = static_cast<float>(shape.width);
+    const auto h = static_cast<float>(shape.height);
+    EXPECT_TRUE(r[0].x >= 0.0F && r[0].y >= 0.0F && r[1].x <= w && r[1].y <= h)
+        << obj.Name() << " at " << shape.name << ": x " << r[0].x << ".." << r[1].x << ", y " << r[0].y << ".."
+        << r[1].y;
+  }
+  void Tap(SceneObject& obj) {
+    const auto r = ScreenRect(obj);
+    const Vec2 at = (r[0] + r[1]) * 0.5F;
+    backend->InjectPointerDown(kFinger, at.x, at.y);
+    Run(kDt);
+    backend->InjectPointerUp(kFinger, at.x, at.y);
+    Run(kDt);
+  }
+
+  // Draws the frame the scene shows now into LK_SHOTS_DIR/<name>.png.
+  void Shot(const std::string& name) {
+    fs::create_directories(LK_SHOTS_DIR);
+    platform::Renderer renderer(backend->Renderer());
+    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
+    std::string error;
+    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
+    ASSERT_NE(frame, nullptr) << error;
+    EXPECT_TRUE(frame->SaveFile((fs::path(LK_SHOTS_DIR) / (name + ".png")).string(), &error)) << error;
+  }
+
+  fs::path dataDir;
+  platform::App application;
+  platform::HeadlessBackend* backend = nullptr;
+  TKMGameController* controller = nullptr;
+  Shape shape{};
+};
+
+class GameSceneCuisineTest : public GameSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GameSceneCuisineTest, BuildsWithEveryPictureFoundAndItsOwnRestaurant) {
+  const std::string cuisine = GetParam();
+  platform::LogCapture log;
+  Open(cuisine, kShapes[0], false);
+  for (const auto& e : log.Entries())
+    if (e.level == platform::LogLevel::Error || e.level == platform::LogLevel::Warning) ADD_FAILURE() << e.text;
+  const auto* decor = Find("Decor").GetComponent<content::KitchenDecor>();
+  ASSERT_NE(decor, nullptr);
+  auto sprite = [&](const char* name) {
+    return platform::Resources::Load<platform::Sprite>("kitchen/" + cuisine + "/" + name);
+  };
+  EXPECT_NE(decor->srBackground->sprite, nullptr);
+  EXPECT_EQ(decor->srBackground->sprite, sprite("background"));
+  EXPECT_NE(decor->srCounter->sprite, nullptr);
+  EXPECT_EQ(decor->srCounter->sprite, sprite("counter"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuisines, GameSceneCuisineTest,
+                         ::testing::Values("american", "chinese", "japanese", "mexican"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+class GameSceneShapeTest : public GameSceneTest, public ::testing::WithParamInterface<Shape> {};
+
+TEST_P(GameSceneShapeTest, TheHudAndTheButtonsAreWholeOnScreen) {
+  Open("american", GetParam(), false);
+  ASSERT_TRUE(RunUntil([&] { return controller->IsGameStarted.Value; }, 10.0F));
+  Run(1.0F);  // the clock has come down into its place
+  SceneObject& hud = Find("Canvas/Hud");
+  for (auto* image : hud.GetComponentsInChildren<platform::Image>()) ExpectOnScreen(image->Owner());
+  for (int i = 0; i < 14; ++i) ExpectOnScreen(Find(("Canvas/Ingred" + std::to_string(i)).c_str()));
+}
+
+TEST_P(GameSceneShapeTest, ThePauseButtonOpensThePanelAndResumeClosesIt) {
+  Open("american", GetParam(), true);
+  Run(13.0F);  // the bot has part of an order on the tray
+  ASSERT_FALSE(controller->IsPausedState.Value);
+  Tap(Find("Canvas/Hud/BtnPause"));
+  Run(1.0F);  // the panel has slid in
+  ASSERT_TRUE(controller->IsPausedState.Value);
+  SceneObject& panel = Find("Canvas/Pause/Panel");
+  ExpectOnScreen(panel);
+  Shot(std::string("pause_") + GetParam().name);
+
+  Tap(Find("Canvas/Pause/Panel/BtnResume"));
+  EXPECT_TRUE(RunUntil([&] { return !controller->IsPausedState.Value; }, 2.0F));
+  Run(1.0F);
+  EXPECT_FALSE(Find("Canvas/Pause").ActiveSelf());
+}
+
+TEST_P(GameSceneShapeTest, TheRoundEndsWhenTheTimeIsUp) {
+  Open("american", GetParam(), true);
+  // The clock stands while customers walk, so a played round lasts about two minutes.
+  ASSERT_TRUE(RunUntil([&] { return controller->IsGameOver.Value; }, 300.0F));
+  Run(1.0F);  // the last customer has gone; the round runner waits 1.5 s before anything else
+  Shot(std::string("end_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameSceneShapeTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& p) { return std::string(p.param.name); });
+
+}  // namespace
