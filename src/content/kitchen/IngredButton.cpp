@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kitchen/KitchenLayout.h"
+#include "content/kitchen/KitchenSprites.h"
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
@@ -24,11 +25,7 @@ constexpr float kThumbScale = 0.75F;
 // The key's face centre lies this far above the picture's centre (its pivot, 0.5417 of 168 pixels).
 constexpr float kFaceLift = (0.5417F - 0.5F) * kIngredKey;
 
-platform::SpritePtr LoadSprite(const std::string& path) {
-  platform::SpritePtr sprite = platform::Resources::Load<platform::Sprite>(path);
-  if (!sprite) platform::Log::Error("ingredient button: missing sprite " + path);
-  return sprite;
-}
+platform::SpritePtr LoadSprite(const std::string& path) { return LoadKitchenSprite(path, "ingredient button"); }
 
 // A picture that lets presses through to the button.
 Image& AddImage(SceneObject& parent, const char* name, Vec2 at, const char* path = nullptr) {

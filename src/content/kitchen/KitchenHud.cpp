@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/kitchen/KitchenSprites.h"
 #include "input_ui/NTappableUI.h"
 #include "kitchen/game/TBQGameTutorFinger.h"
 #include "kitchen/game/TKGameTxtIntro.h"
@@ -57,11 +58,7 @@ constexpr Vec2 kTopCentre{0.5F, 1.0F};
 // The HUD row: y 24..112 of the reference screen (y down), centred at 68.
 constexpr float kHudRowY = 68.0F;
 
-SpritePtr LoadSprite(std::string_view path) {
-  SpritePtr sprite = platform::Resources::Load<platform::Sprite>(path);
-  if (!sprite) platform::Log::Error("Kitchen HUD: missing sprite " + std::string(path));
-  return sprite;
-}
+SpritePtr LoadSprite(std::string_view path) { return LoadKitchenSprite(path, "Kitchen HUD"); }
 
 SceneObject& Child(SceneObject& parent, std::string name) {
   return parent.GetScene().CreateObject(std::move(name), &parent);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kitchen/KitchenLayout.h"
+#include "content/kitchen/KitchenSprites.h"
 #include "kitchen/game/TKGameTray.h"
 #include "kitchen/game/TKGameTrayDrink.h"
 #include "kitchen/game/TKGameTrayFood.h"
@@ -37,21 +38,9 @@ constexpr float kSideFoot = 104.0F;
 
 constexpr Vec3 Slot(float x, float y) { return KitchenSpritePoint(x, y, kWidth, kHeight); }
 
-platform::SpritePtr LoadSprite(const std::string& path) {
-  platform::SpritePtr sprite = platform::Resources::Load<platform::Sprite>(path);
-  if (!sprite) platform::Log::Error("tray: missing sprite " + path);
-  return sprite;
-}
-
 SpriteRenderer& AddSprite(SceneObject& parent, const char* name, Vec3 at, int order, const char* path = nullptr,
                           float scale = 1.0F) {
-  SceneObject& obj = parent.GetScene().CreateObject(name, &parent);
-  obj.GetTransform().SetLocalPosition(at);
-  obj.GetTransform().SetLocalScale({scale, scale, 1.0F});
-  auto& renderer = obj.AddComponent<SpriteRenderer>();
-  if (path != nullptr) renderer.sprite = LoadSprite(path);
-  renderer.sortingOrder = order;
-  return renderer;
+  return AddKitchenSprite(parent, name, at, order, path, scale, "tray");
 }
 
 template <class Part>

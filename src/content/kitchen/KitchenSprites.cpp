@@ -1,0 +1,30 @@
+#include "content/kitchen/KitchenSprites.h"
+
+#include <string>
+
+#include "platform/base/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+
+namespace content {
+
+platform::SpritePtr LoadKitchenSprite(std::string_view path, std::string_view piece) {
+  platform::SpritePtr sprite = platform::Resources::Load<platform::Sprite>(path);
+  if (!sprite) platform::Log::Error(std::string(piece) + ": missing sprite " + std::string(path));
+  return sprite;
+}
+
+platform::SpriteRenderer& AddKitchenSprite(platform::SceneObject& parent, const char* name, platform::Vec3 at,
+                                           int order, const char* path, float scale, std::string_view piece) {
+  platform::SceneObject& obj = parent.GetScene().CreateObject(name, &parent);
+  obj.GetTransform().SetLocalPosition(at);
+  obj.GetTransform().SetLocalScale({scale, scale, 1.0F});
+  auto& renderer = obj.AddComponent<platform::SpriteRenderer>();
+  if (path != nullptr) renderer.sprite = LoadKitchenSprite(path, piece);
+  renderer.sortingOrder = order;
+  return renderer;
+}
+
+}  // namespace content

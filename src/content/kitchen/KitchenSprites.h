@@ -1,0 +1,26 @@
+#pragma once
+// Sprites for the kitchen's builders: loaded by resource path with a logged error naming the piece
+// when one is missing (the build's resource check makes that a fault of the tree, not of the
+// player's machine), and world sprites placed under a parent.
+
+#include <string_view>
+
+#include "platform/base/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace platform {
+class SceneObject;
+class SpriteRenderer;
+}  // namespace platform
+
+namespace content {
+
+// The sprite at path; nullptr, after an error line naming piece, when there is none.
+platform::SpritePtr LoadKitchenSprite(std::string_view path, std::string_view piece);
+
+// A world sprite object under parent at local position at, uniformly scaled, drawn at sorting order
+// order, showing the sprite at path (none when path is nullptr).
+platform::SpriteRenderer& AddKitchenSprite(platform::SceneObject& parent, const char* name, platform::Vec3 at,
+                                           int order, const char* path, float scale, std::string_view piece);
+
+}  // namespace content
