@@ -17,6 +17,7 @@
 #include "kitchen/game/TKMSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/NLocaleSystem.h"
+#include "shell/ToluSceneLoader.h"
 #include "shell/ToluLogger.h"
 
 namespace app {
@@ -126,6 +127,7 @@ std::vector<platform::TemplatePtr> SystemTemplates() {
       tolu::TDZAudioManager::Template("theme"),
       nuvo::NAudioSystem::Template(),
       nuvo::AdSystemTemplate::Create(nuvo::NAdsSettings::Load()),
+      tolu::ToluSceneLoader::Template(),
       platform::Template::Create("ToluLogger", [](platform::SceneObject& root) { root.AddComponent<tolu::ToluLogger>(); }),
   };
 }

@@ -1,6 +1,7 @@
 #include "content/kitchen/GameScene.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "audio/ToluSceneSfxManager.h"
@@ -15,19 +16,23 @@
 #include "content/kitchen/KitchenRoundRunner.h"
 #include "content/kitchen/OrderBubble.h"
 #include "content/kitchen/ServingTray.h"
+#include "core/NEngine.h"
 #include "core/SceneStarter.h"
 #include "input_ui/NTappableUI.h"
 #include "kitchen/game/TFYCameraFitter.h"
 #include "kitchen/game/TKMGameController.h"
 #include "kitchen/game/TKMGameHudIngred.h"
+#include "kitchen/game/TKMGamePause.h"
 #include "kitchen/game/ToluCookNotif.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/ToluSceneLoader.h"
 
 namespace content {
 namespace {
@@ -58,6 +63,21 @@ platform::SpriteRenderer& AddDecor(SceneObject& parent, const char* name, platfo
   return sr;
 }
 
+// Leaves the round for scene: through the scene loader's overlay when the engine has one. A scene
+// the build does not have yet (the select scene comes later) falls back to playing the kitchen again,
+// so a tap on home never does nothing.
+void LeaveRound(const std::string& scene) {
+  platform::SceneManager* scenes = platform::SceneManager::Active();
+  if (scenes == nullptr) return;
+  const std::string target = scenes->HasScene(scene) ? scene : std::string(kGameScene);
+  nuvo::NEngine* engine = nuvo::NEngine::Instance();
+  if (auto* loader = engine != nullptr ? engine->GetSystem<tolu::NTaskQueue>(true) : nullptr) {
+    nuvo::NCoreExt::LoadScene(*loader, target);
+  } else {
+    scenes->LoadScene(target);
+  }
+}
+
 }  // namespace
 
 void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
@@ -83,6 +103,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   auto& controller = controllerObj.AddComponent<TKMGameController>();
   const KitchenHud hud = BuildKitchenHud(ui, [&controller] { controller.Pause(); });
   tolu::kitchen::mirel::TKMGamePause& pause = BuildPausePanel(ui, [&controller] { controller.Resume(); });
+  pause.loadScene = LeaveRound;
   tolu::ToluCookNotif& notif = BuildNotification(ui);
   BuildTutorFinger(ui);
   RegisterKitchenHudTemplates();
