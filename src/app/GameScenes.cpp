@@ -17,6 +17,7 @@
 #include "kitchen/game/TKMSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/NLocaleSystem.h"
+#include "shell/ToluLoading.h"
 #include "shell/ToluSceneLoader.h"
 #include "shell/ToluLogger.h"
 
@@ -128,6 +129,7 @@ std::vector<platform::TemplatePtr> SystemTemplates() {
       nuvo::NAudioSystem::Template(),
       nuvo::AdSystemTemplate::Create(nuvo::NAdsSettings::Load()),
       tolu::ToluSceneLoader::Template(),
+      tolu::ToluLoading::Template(),
       platform::Template::Create("ToluLogger", [](platform::SceneObject& root) { root.AddComponent<tolu::ToluLogger>(); }),
   };
 }
