@@ -8,6 +8,7 @@
 #include "audio/NAudioSystem.h"
 #include "audio/TDZAudioManager.h"
 #include "content/SandboxScene.h"
+#include "content/SplashScene.h"
 #include "content/kitchen/GameScene.h"
 #include "content/characters/CharacterRig.h"
 #include "core/NEngine.h"
@@ -60,6 +61,12 @@ nuvo::SceneStarter& AddSceneStarter(platform::Scene& scene, std::vector<platform
   return starter;
 }
 
+// The first scene: the splash, carrying the engine.
+void BuildSplashScene(platform::Scene& scene) {
+  AddEngine(scene);
+  content::BuildSplash(scene);
+}
+
 void BuildBoot(platform::Scene& scene) {
   AddEngine(scene);
   AddSceneStarter(scene);
@@ -76,10 +83,12 @@ void BuildKitchen(platform::Scene& scene) {
 
 const std::vector<SceneEntry>& Scenes() {
   static const std::vector<SceneEntry> scenes = {
-      {"Boot", 0, BuildBoot},
-      {"Empty", 1, BuildEmpty},
+      // The splash moves on to build index 1: the kitchen, until the menu exists.
+      {content::kSplashScene, 0, BuildSplashScene},
+      {content::kGameScene, 1, BuildKitchen},
       {content::kSandboxScene, 2, content::BuildSandbox},
-      {content::kGameScene, 3, BuildKitchen},
+      {"Boot", 3, BuildBoot},
+      {"Empty", 4, BuildEmpty},
   };
   return scenes;
 }
