@@ -52,6 +52,14 @@ inline constexpr float kIngredGap = 16.0F;
 inline constexpr float kIngredLeft = 324.0F;
 inline constexpr float kIngredTop = 684.0F;
 
+// The food pictures where the bubble and the tray show them: at this share of their 256-pixel
+// canvases; half the height of layer 0 (the bottom bun, 96 pixels); and the drops from the drink's and
+// the side's canvas centres to their feet, in canvas pixels.
+inline constexpr float kFoodScale = 0.6F;
+inline constexpr float kBunBottomHalf = 48.0F;
+inline constexpr float kDrinkFoot = 102.0F;
+inline constexpr float kSideFoot = 104.0F;
+
 // World sorting orders (all on the default layer); a piece's own layers count up from its value.
 inline constexpr int kSortBackground = -100;
 inline constexpr int kSortCustomer = 0;

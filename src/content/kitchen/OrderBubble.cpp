@@ -30,13 +30,6 @@ constexpr float kWidth = 620.0F;
 constexpr float kHeight = 336.0F;
 // Food, drink and side stand on this line.
 constexpr float kStandLine = 236.0F;
-// The food, drink and side pictures are drawn at this share of their 256-pixel canvases.
-constexpr float kContentScale = 0.6F;
-// Half the height of layer 0 (the bottom bun, 96 pixels), and the drops from the drink's and the
-// side's canvas centres to their feet, in canvas pixels.
-constexpr float kBunBottomHalf = 48.0F;
-constexpr float kDrinkFoot = 102.0F;
-constexpr float kSideFoot = 104.0F;
 
 constexpr Vec3 Slot(float x, float y) { return KitchenSpritePoint(x, y, kWidth, kHeight); }
 
@@ -59,7 +52,7 @@ Part& AddPart(SceneObject& bubble, const char* name, TKOrderType type, Vec3 at, 
 // One food layer of the bubble, at the bubble's content scale.
 const platform::TemplatePtr& BubbleLayerTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("Layer", [](SceneObject& root) {
-    root.GetTransform().SetLocalScale({kContentScale, kContentScale, 1.0F});
+    root.GetTransform().SetLocalScale({kFoodScale, kFoodScale, 1.0F});
     root.AddComponent<SpriteRenderer>();
   });
   return templ;
@@ -89,7 +82,7 @@ mirel::TKMGameBubble& BuildOrderBubble(SceneObject& parent) {
   // arrow's tail still clears the bubble's outline. The check marks sit in a row along the top,
   // each at its part's top right, clear of the drink's rim topping.
   constexpr float kFoodX = 158.0F;
-  const Vec3 foodAt = Slot(kFoodX, kStandLine - kContentScale * kBunBottomHalf);
+  const Vec3 foodAt = Slot(kFoodX, kStandLine - kFoodScale * kBunBottomHalf);
   auto& food = AddPart<mirel::TKMGameBubbleFood>(root, "Food", TKOrderType::Food, foodAt, Slot(240.0F, 68.0F));
   food.itemTemplate = BubbleLayerTemplate();
   food.sortingOrder = kSortBubble + 3;
@@ -97,16 +90,16 @@ mirel::TKMGameBubble& BuildOrderBubble(SceneObject& parent) {
                             "kitchen/arrow");
 
   // Drink: the cup's foot on the stand line, its three layers drawn base, liquid, topping.
-  const Vec3 drinkAt = Slot(330.0F, kStandLine - kContentScale * kDrinkFoot);
+  const Vec3 drinkAt = Slot(330.0F, kStandLine - kFoodScale * kDrinkFoot);
   auto& drink = AddPart<mirel::TKMGameBubbleDrink>(root, "Drink", TKOrderType::Drink, drinkAt, Slot(424.0F, 68.0F));
-  drink.srBottom = &AddSprite(drink.Owner(), "Bottom", {}, kSortBubble + 3, nullptr, kContentScale);
-  drink.srLiquid = &AddSprite(drink.Owner(), "Liquid", {}, kSortBubble + 4, nullptr, kContentScale);
-  drink.srTop = &AddSprite(drink.Owner(), "Top", {}, kSortBubble + 5, nullptr, kContentScale);
+  drink.srBottom = &AddSprite(drink.Owner(), "Bottom", {}, kSortBubble + 3, nullptr, kFoodScale);
+  drink.srLiquid = &AddSprite(drink.Owner(), "Liquid", {}, kSortBubble + 4, nullptr, kFoodScale);
+  drink.srTop = &AddSprite(drink.Owner(), "Top", {}, kSortBubble + 5, nullptr, kFoodScale);
 
   // Side: standing on the line, the check at the bubble's top right.
-  const Vec3 sideAt = Slot(480.0F, kStandLine - kContentScale * kSideFoot);
+  const Vec3 sideAt = Slot(480.0F, kStandLine - kFoodScale * kSideFoot);
   auto& side = AddPart<mirel::TKMGameBubbleSide>(root, "Side", TKOrderType::Side, sideAt, Slot(530.0F, 68.0F));
-  side.srTarget = &AddSprite(side.Owner(), "Target", {}, kSortBubble + 3, nullptr, kContentScale);
+  side.srTarget = &AddSprite(side.Owner(), "Target", {}, kSortBubble + 3, nullptr, kFoodScale);
 
   bubble.items = {&food, &drink, &side};
   return bubble;

@@ -29,12 +29,6 @@ constexpr float kWidth = 620.0F;
 constexpr float kHeight = 132.0F;
 // Things stand on this line of the tray's bed.
 constexpr float kStandLine = 80.0F;
-// The food, drink and side pictures at the bubble's scale.
-constexpr float kContentScale = 0.6F;
-// Half the bottom bun's height, and the drops from the drink's and side's canvas centres to their feet.
-constexpr float kBunBottomHalf = 48.0F;
-constexpr float kDrinkFoot = 102.0F;
-constexpr float kSideFoot = 104.0F;
 
 constexpr Vec3 Slot(float x, float y) { return KitchenSpritePoint(x, y, kWidth, kHeight); }
 
@@ -55,7 +49,7 @@ Part& AddPart(SceneObject& tray, const char* name, TKOrderType type, Vec3 at) {
 // One food layer on the tray, at the content scale.
 const platform::TemplatePtr& TrayLayerTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("Layer", [](SceneObject& root) {
-    root.GetTransform().SetLocalScale({kContentScale, kContentScale, 1.0F});
+    root.GetTransform().SetLocalScale({kFoodScale, kFoodScale, 1.0F});
     root.AddComponent<SpriteRenderer>();
   });
   return templ;
@@ -70,20 +64,20 @@ mirel::TKGameTray& BuildTray(SceneObject& parent) {
   tray.srBounds = &body;
 
   auto& food = AddPart<mirel::TKGameTrayFood>(root, "Food", TKOrderType::Food,
-                                              Slot(150.0F, kStandLine - kContentScale * kBunBottomHalf));
+                                              Slot(150.0F, kStandLine - kFoodScale * kBunBottomHalf));
   food.itemTemplate = TrayLayerTemplate();
   food.sortingOrder = kSortTray + 1;
 
   auto& drink = AddPart<mirel::TKGameTrayDrink>(root, "Drink", TKOrderType::Drink,
-                                                Slot(320.0F, kStandLine - kContentScale * kDrinkFoot));
-  drink.groupGlass = &AddSprite(drink.Owner(), "Glass", {}, kSortTray + 1, "kitchen/glass", kContentScale).Owner();
-  drink.srBottom = &AddSprite(drink.Owner(), "Bottom", {}, kSortTray + 2, nullptr, kContentScale);
-  drink.srLiquid = &AddSprite(drink.Owner(), "Liquid", {}, kSortTray + 3, nullptr, kContentScale);
-  drink.srTop = &AddSprite(drink.Owner(), "Top", {}, kSortTray + 4, nullptr, kContentScale);
+                                                Slot(320.0F, kStandLine - kFoodScale * kDrinkFoot));
+  drink.groupGlass = &AddSprite(drink.Owner(), "Glass", {}, kSortTray + 1, "kitchen/glass", kFoodScale).Owner();
+  drink.srBottom = &AddSprite(drink.Owner(), "Bottom", {}, kSortTray + 2, nullptr, kFoodScale);
+  drink.srLiquid = &AddSprite(drink.Owner(), "Liquid", {}, kSortTray + 3, nullptr, kFoodScale);
+  drink.srTop = &AddSprite(drink.Owner(), "Top", {}, kSortTray + 4, nullptr, kFoodScale);
 
   auto& side = AddPart<mirel::TKGameTraySide>(root, "Side", TKOrderType::Side,
-                                              Slot(470.0F, kStandLine - kContentScale * kSideFoot));
-  side.srTarget = &AddSprite(side.Owner(), "Target", {}, kSortTray + 1, nullptr, kContentScale);
+                                              Slot(470.0F, kStandLine - kFoodScale * kSideFoot));
+  side.srTarget = &AddSprite(side.Owner(), "Target", {}, kSortTray + 1, nullptr, kFoodScale);
 
   tray.items = {&food, &drink, &side};
   return tray;
