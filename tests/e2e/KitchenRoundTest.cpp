@@ -508,11 +508,12 @@ TEST_P(KitchenCuisineRoundTest, WholeRoundsByPointerEventsTallyWhatHappened) {
       EXPECT_EQ(a.progressBefore.curLvlProgress, before.progressAfter.curLvlProgress);
       EXPECT_EQ(a.progressBefore.lvl, before.progressAfter.lvl);
     }
-    // The rounds runner starts the next round, or ends the run after the last.
+    // The rounds runner starts the next round, or ends the run after the last, once the ending has
+    // had time to bank the coins.
     if (played == row.rounds) {
-      EXPECT_TRUE(RunUntil([this] { return application.QuitRequested(); }, 5.0F));
+      EXPECT_TRUE(RunUntil([this] { return application.QuitRequested(); }, 10.0F));
     } else {
-      ASSERT_TRUE(RunUntil([&] { return accounts.size() == played + 1; }, 5.0F));
+      ASSERT_TRUE(RunUntil([&] { return accounts.size() == played + 1; }, 10.0F));
       EXPECT_FALSE(application.QuitRequested());
     }
   }

@@ -10,6 +10,7 @@
 #include "content/kitchen/IngredButton.h"
 #include "content/kitchen/KitchenAutoPlayer.h"
 #include "content/kitchen/KitchenDecor.h"
+#include "content/kitchen/KitchenEnding.h"
 #include "content/kitchen/KitchenHud.h"
 #include "content/kitchen/KitchenLayout.h"
 #include "content/kitchen/KitchenPeople.h"
@@ -107,6 +108,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   tolu::ToluCookNotif& notif = BuildNotification(ui);
   BuildTutorFinger(ui);
   RegisterKitchenHudTemplates();
+  RegisterKitchenEndingTemplates();
 
   controller.characterConfig = tolu::charbuilding::TChBuilderConfigLoader::Load();
   controller.renderCamera = &camera;

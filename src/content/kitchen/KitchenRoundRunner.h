@@ -23,8 +23,9 @@ class KitchenRoundRunner : public platform::Component {
   std::uint64_t rounds = 0;
   // Whether the kitchen is played again after a round when no count was given.
   bool replay = false;
-  // Seconds between the end of a round and the next one (or the end of the run).
-  float wait = 1.5F;
+  // Seconds between the end of a round and the next one (or the end of the run): long enough for the
+  // ending's receipt to print and bank the round's coins.
+  float wait = 6.0F;
   std::function<void()> quit;
   // Rounds finished in the run, kept across reloads of the scene.
   std::shared_ptr<std::uint64_t> roundsPlayed;

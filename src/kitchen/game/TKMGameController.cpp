@@ -13,6 +13,7 @@
 #include "kitchen/game/TKMConstants.h"
 #include "kitchen/game/TKMCustomer.h"
 #include "kitchen/game/TKMGameBubble.h"
+#include "kitchen/game/TKMGameEnding.h"
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "kitchen/game/TKMGamePause.h"
 #include "kitchen/game/TKMSystem.h"
@@ -240,6 +241,7 @@ void TKMGameController::SetGameOver() {
   IsGameOver.Next(true);
   if (const platform::TemplatePtr ending = platform::Resources::LoadTemplate(endingPath)) {
     _ending = &platform::Instantiate(ending, rootCanvas != nullptr ? &rootCanvas->Owner() : nullptr);
+    if (auto* panel = _ending->GetComponent<TKMGameEnding>()) panel->Init(*this);
   }
   if (OnGameOverShown) OnGameOverShown();
 }
