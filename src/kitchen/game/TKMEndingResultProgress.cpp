@@ -21,6 +21,7 @@ void TKMEndingResultProgress::Init(const TKGameEndingModel& model) {
   _max = std::max(1.0F, static_cast<float>(model.MaxProgress));
   _next = _cur + static_cast<float>(model.DeltaProgress);
   _extra = 0.0F;
+  _carried = false;
   if (_next > _max) {
     _extra = _next - _max;
     _next = _max;
@@ -46,14 +47,13 @@ void TKMEndingResultProgress::Animate() {
       _next = _extra;
       _max *= 2.0F;
       _extra = 0.0F;
-      // The doubled need can hold the carried points only once; more spill over again.
-      if (_next > _max) {
-        _extra = _next - _max;
-        _next = _max;
-      }
+      // A round gains one level at most (the game system's rule), so the bar announces no more: the
+      // points left fill the next need, up to full.
+      _next = std::min(_next, _max);
+      _carried = true;
       SetFill(0.0F);
       Animate();
-    } else if (std::fabs(_next - _max) <= 1e-6F * _max) {
+    } else if (!_carried && std::fabs(_next - _max) <= 1e-6F * _max) {
       SetFill(0.0F);
       AddLevel();
     }

@@ -51,6 +51,7 @@ class TKMEndingResultProgress : public platform::Component {
   float _next = 0.0F;
   float _max = 1.0F;
   float _extra = 0.0F;
+  bool _carried = false;  // the points went over a level once already
   int _lvl = 0;
   std::optional<nuvo::InterpolationFloat> _tw;
   std::unique_ptr<ToluPulser> _pulser;

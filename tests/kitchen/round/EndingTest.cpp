@@ -281,7 +281,8 @@ TEST_F(EndingTest, TheLevelBarCarriesPointsOverAndAnnouncesLevels) {
       {8, 10, 5, 1, 3.0F / 20.0F, 20.0F},  // over the top: restarts empty with twice the need
       {8, 10, 2, 1, 0.0F, 10.0F},          // exactly the need: empties, one level
       {2, 10, 3, 0, 0.5F, 10.0F},          // within the level
-      {0, 2, 9, 2, 3.0F / 8.0F, 8.0F},     // spills over twice: 2 of 2, 4 of 4, then 3 of 8
+      {0, 2, 9, 1, 1.0F, 4.0F},            // twice over: one level (a round gains one), then 4 of 4
+      {0, 2, 6, 1, 1.0F, 4.0F},            // 2 of 2 then exactly 4 of 4: still one level
   };
   StartWithEngine();
   for (const Case& c : cases) {
