@@ -47,29 +47,9 @@ constexpr Color kCard{1.0F, 0.86F, 0.72F, 1.0F};
 constexpr Vec2 kCentre{0.5F, 0.5F};
 constexpr Vec2 kTopCentre{0.5F, 1.0F};
 
-SceneObject& Child(SceneObject& parent, std::string name) {
-  return parent.GetScene().CreateObject(std::move(name), &parent);
-}
-
-RectTransform& Place(SceneObject& obj, Vec2 anchor, Vec2 position, Vec2 size) {
-  RectTransform& rt = RectTransform::Of(obj);
-  rt.SetAnchors(anchor, anchor);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
-  return rt;
-}
-
-RectTransform& Stretch(SceneObject& obj) {
-  RectTransform& rt = RectTransform::Of(obj);
-  rt.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
-  rt.SetSizeDelta({0.0F, 0.0F});
-  rt.SetAnchoredPosition({0.0F, 0.0F});
-  return rt;
-}
-
 Image& AddImage(SceneObject& parent, std::string name, std::string_view path, Vec2 position, float scale = 1.0F,
                 bool takesPresses = false) {
-  SceneObject& obj = Child(parent, std::move(name));
+  SceneObject& obj = KitchenChild(parent, std::move(name));
   auto& image = obj.AddComponent<Image>();
   image.sprite = LoadKitchenSprite(path, "Kitchen ending");
   image.raycastTarget = takesPresses;
@@ -83,19 +63,19 @@ Image& AddImage(SceneObject& parent, std::string name, std::string_view path, Ve
 
 Image& AddSliced(SceneObject& parent, std::string name, std::string_view path, Vec2 position, Vec2 size,
                  bool takesPresses = false) {
-  SceneObject& obj = Child(parent, std::move(name));
+  SceneObject& obj = KitchenChild(parent, std::move(name));
   auto& image = obj.AddComponent<Image>();
   image.sprite = LoadKitchenSprite(path, "Kitchen ending");
   image.type = platform::ImageType::Sliced;
   image.raycastTarget = takesPresses;
-  Place(obj, kCentre, position, size);
+  PlaceRect(obj, kCentre, position, size);
   return image;
 }
 
 TextLabel& AddLabel(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position,
                     Vec2 size, TextAlignH align = TextAlignH::Center) {
-  SceneObject& obj = Child(parent, std::move(name));
-  Place(obj, kCentre, position, size);
+  SceneObject& obj = KitchenChild(parent, std::move(name));
+  PlaceRect(obj, kCentre, position, size);
   auto& label = obj.AddComponent<TextLabel>();
   label.text = std::move(text);
   label.font = kFont;
@@ -151,8 +131,8 @@ platform::TemplatePtr HeartTemplate() {
 
 // The coin counter over the HUD's (x 540..790 of the reference screen, y 68 from the top).
 mirel::TKHudCoins& BuildCoins(SceneObject& root) {
-  SceneObject& group = Child(root, "Coins");
-  Place(group, kTopCentre, {665.0F - 960.0F, -68.0F}, {250.0F, 104.0F});
+  SceneObject& group = KitchenChild(root, "Coins");
+  PlaceRect(group, kTopCentre, {665.0F - 960.0F, -68.0F}, {250.0F, 104.0F});
   auto& coins = group.AddComponent<mirel::TKHudCoins>();
   const float pillLeft = -125.0F + 50.0F;
   const float pillWidth = 200.0F;
@@ -168,15 +148,15 @@ mirel::TKHudCoins& BuildCoins(SceneObject& root) {
 
 // The receipt: 540 x 860 of paper between the HUD row and the screen's bottom, a row per number.
 mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
-  SceneObject& obj = Child(root, "Receipt");
-  Place(obj, kCentre, {0.0F, -40.0F}, {540.0F, 860.0F});
+  SceneObject& obj = KitchenChild(root, "Receipt");
+  PlaceRect(obj, kCentre, {0.0F, -40.0F}, {540.0F, 860.0F});
   auto& receipt = obj.AddComponent<mirel::TKMEndingReceipt>();
-  SceneObject& paperObj = Child(obj, "Paper");
+  SceneObject& paperObj = KitchenChild(obj, "Paper");
   auto& paper = paperObj.AddComponent<Image>();
   paper.sprite = LoadKitchenSprite("ui/panel", "Kitchen ending");
   paper.type = platform::ImageType::Sliced;
   paper.raycastTarget = true;
-  Stretch(paperObj);
+  StretchRect(paperObj);
   receipt.imgBase = &paper;
 
   struct Row {
@@ -195,8 +175,8 @@ mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
   }};
   float y = 310.0F;
   for (const Row& row : rows) {
-    SceneObject& line = Child(obj, row.name);
-    Place(line, kCentre, {0.0F, y}, {440.0F, 84.0F});
+    SceneObject& line = KitchenChild(obj, row.name);
+    PlaceRect(line, kCentre, {0.0F, y}, {440.0F, 84.0F});
     Image& icon = AddImage(line, "Icon", row.icon, {-180.0F, 0.0F}, 0.6F);
     if (std::string_view(row.name) == "CustLeft") {
       icon.color = kLost;
@@ -209,8 +189,8 @@ mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
   // The rule above the total, then the total.
   Image& rule = AddSliced(obj, "Rule", "ui/level_fill", {0.0F, y + 30.0F}, {440.0F, 8.0F});
   rule.color = kInk;
-  SceneObject& total = Child(obj, "Total");
-  Place(total, kCentre, {0.0F, y - 30.0F}, {440.0F, 100.0F});
+  SceneObject& total = KitchenChild(obj, "Total");
+  PlaceRect(total, kCentre, {0.0F, y - 30.0F}, {440.0F, 100.0F});
   AddImage(total, "Icon", "ui/coin", {-180.0F, 0.0F}, 0.85F);
   AddLabel(total, "Caption", "Total", 56.0F, {-20.0F, -2.0F}, {220.0F, 90.0F}, TextAlignH::Left);
   receipt.txtTotal = &AddLabel(total, "Value", "0", 64.0F, {150.0F, -2.0F}, {140.0F, 90.0F}, TextAlignH::Right);
@@ -226,12 +206,12 @@ mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
 
 // One customer's icon: a card with the customer's figure, and a heart with "+{0}" below.
 mirel::TKMEndingResultCharIcon& BuildIcon(SceneObject& parent, int index, float x) {
-  SceneObject& obj = Child(parent, "Icon" + std::to_string(index));
-  Place(obj, kCentre, {x, -30.0F}, {250.0F, 360.0F});
+  SceneObject& obj = KitchenChild(parent, "Icon" + std::to_string(index));
+  PlaceRect(obj, kCentre, {x, -30.0F}, {250.0F, 360.0F});
   auto& icon = obj.AddComponent<mirel::TKMEndingResultCharIcon>();
   AddSliced(obj, "Card", "ui/panel", {0.0F, 30.0F}, {250.0F, 290.0F}).color = kCard;
-  SceneObject& figure = Child(obj, "Figure");
-  Place(figure, kCentre, {0.0F, 0.0F}, {285.0F, 285.0F});
+  SceneObject& figure = KitchenChild(obj, "Figure");
+  PlaceRect(figure, kCentre, {0.0F, 0.0F}, {285.0F, 285.0F});
   figure.GetTransform().SetLocalScale({0.85F, 0.85F, 1.0F});
   // The figure's parts, back to front; every part shares the 512 x 512 figure canvas.
   struct PartSpec {
@@ -247,8 +227,8 @@ mirel::TKMEndingResultCharIcon& BuildIcon(SceneObject& parent, int index, float 
                                            {"eyebrows", ""},
                                            {"hair", "_front"}}};
   for (const PartSpec& spec : parts) {
-    SceneObject& partObj = Child(figure, std::string(spec.id) + spec.suffix);
-    Place(partObj, kCentre, {0.0F, 0.0F}, {285.0F, 285.0F});
+    SceneObject& partObj = KitchenChild(figure, std::string(spec.id) + spec.suffix);
+    PlaceRect(partObj, kCentre, {0.0F, 0.0F}, {285.0F, 285.0F});
     auto& image = partObj.AddComponent<Image>();
     image.raycastTarget = false;
     image.SetEnabled(false);  // until the part's sprite is set
@@ -264,14 +244,14 @@ mirel::TKMEndingResultCharIcon& BuildIcon(SceneObject& parent, int index, float 
 
 // The result: the cuisine's level bar over a row of customer icons, on a wide panel.
 mirel::TKMEndingResult& BuildResult(SceneObject& root) {
-  SceneObject& obj = Child(root, "Result");
-  Stretch(obj);
+  SceneObject& obj = KitchenChild(root, "Result");
+  StretchRect(obj);
   auto& result = obj.AddComponent<mirel::TKMEndingResult>();
   Image& panel = AddSliced(obj, "Panel", "ui/panel", {0.0F, -40.0F}, {1320.0F, 760.0F}, true);
   SceneObject& p = panel.Owner();
 
-  SceneObject& level = Child(p, "Progress");
-  Place(level, kCentre, {30.0F, 250.0F}, {600.0F, 96.0F});
+  SceneObject& level = KitchenChild(p, "Progress");
+  PlaceRect(level, kCentre, {30.0F, 250.0F}, {600.0F, 96.0F});
   auto& progress = level.AddComponent<mirel::TKMEndingResultProgress>();
   AddSliced(level, "Frame", "ui/level_frame", {0.0F, 0.0F}, {560.0F, 64.0F});
   Image& fill = AddSliced(level, "Fill", "ui/level_fill", {0.0F, 0.0F}, {544.0F, 48.0F});
@@ -297,13 +277,13 @@ mirel::TKMEndingResult& BuildResult(SceneObject& root) {
 
 platform::TemplatePtr EndingTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("Ending", [](SceneObject& root) {
-    Stretch(root);
+    StretchRect(root);
     auto& ending = root.AddComponent<mirel::TKMGameEnding>();
-    SceneObject& veil = Child(root, "Veil");
+    SceneObject& veil = KitchenChild(root, "Veil");
     auto& veilImage = veil.AddComponent<Image>();
     veilImage.color = kVeil;
     veilImage.raycastTarget = true;  // the kitchen below takes no more taps
-    Stretch(veil);
+    StretchRect(veil);
     ending.hudCoins = &BuildCoins(root);
     ending.receipt = &BuildReceipt(root);
     ending.result = &BuildResult(root);

@@ -60,28 +60,6 @@ constexpr float kHudRowY = 68.0F;
 
 SpritePtr LoadSprite(std::string_view path) { return LoadKitchenSprite(path, "Kitchen HUD"); }
 
-SceneObject& Child(SceneObject& parent, std::string name) {
-  return parent.GetScene().CreateObject(std::move(name), &parent);
-}
-
-// A rectangle of `size` whose pivot stands `position` units from the anchor point in its parent.
-RectTransform& Place(SceneObject& obj, Vec2 anchor, Vec2 position, Vec2 size) {
-  RectTransform& rt = RectTransform::Of(obj);
-  rt.SetAnchors(anchor, anchor);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
-  return rt;
-}
-
-// A rectangle covering its parent's.
-RectTransform& Stretch(SceneObject& obj) {
-  RectTransform& rt = RectTransform::Of(obj);
-  rt.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
-  rt.SetSizeDelta({0.0F, 0.0F});
-  rt.SetAnchoredPosition({0.0F, 0.0F});
-  return rt;
-}
-
 // The anchored position, from the top-centre anchor, of a point of the reference screen given as
 // pixels from its top-left corner (y down), as the art's screen plan gives them.
 Vec2 FromTop(float x, float y) { return {x - kKitchenReference.x / 2.0F, -y}; }
@@ -90,7 +68,7 @@ Vec2 FromTop(float x, float y) { return {x - kKitchenReference.x / 2.0F, -y}; }
 // Decorations let presses through.
 Image& AddImage(SceneObject& parent, std::string name, std::string_view path, Vec2 position, bool takesPresses = false,
                 Vec2 anchor = kCentre) {
-  SceneObject& obj = Child(parent, std::move(name));
+  SceneObject& obj = KitchenChild(parent, std::move(name));
   auto& image = obj.AddComponent<Image>();
   image.sprite = LoadSprite(path);
   image.raycastTarget = takesPresses;
@@ -104,29 +82,29 @@ Image& AddImage(SceneObject& parent, std::string name, std::string_view path, Ve
 // A nine-sliced panel piece stretched to size with its corners kept.
 Image& AddSliced(SceneObject& parent, std::string name, std::string_view path, Vec2 position, Vec2 size,
                  bool takesPresses = false) {
-  SceneObject& obj = Child(parent, std::move(name));
+  SceneObject& obj = KitchenChild(parent, std::move(name));
   auto& image = obj.AddComponent<Image>();
   image.sprite = LoadSprite(path);
   image.type = platform::ImageType::Sliced;
   image.raycastTarget = takesPresses;
-  Place(obj, kCentre, position, size);
+  PlaceRect(obj, kCentre, position, size);
   return image;
 }
 
 // A plain colour over the parent's whole rectangle that takes the presses meant for what is below.
 Image& AddVeil(SceneObject& parent) {
-  SceneObject& obj = Child(parent, "Veil");
+  SceneObject& obj = KitchenChild(parent, "Veil");
   auto& image = obj.AddComponent<Image>();
   image.color = kVeil;
   image.raycastTarget = true;
-  Stretch(obj);
+  StretchRect(obj);
   return image;
 }
 
 TextLabel& AddLabel(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size,
                     Color color = kInk) {
-  SceneObject& obj = Child(parent, std::move(name));
-  Place(obj, kCentre, position, size);
+  SceneObject& obj = KitchenChild(parent, std::move(name));
+  PlaceRect(obj, kCentre, position, size);
   auto& label = obj.AddComponent<TextLabel>();
   label.text = std::move(text);
   label.font = kFont;
@@ -165,8 +143,8 @@ Image& AddRoundButton(SceneObject& parent, std::string name, std::string_view co
 
 // A nested canvas over the whole screen, drawn at order among the canvases.
 SceneObject& AddOverlay(SceneObject& canvas, std::string name, int order) {
-  SceneObject& obj = Child(canvas, std::move(name));
-  Stretch(obj);
+  SceneObject& obj = KitchenChild(canvas, std::move(name));
+  StretchRect(obj);
   obj.AddComponent<platform::Canvas>().sortingOrder = order;
   return obj;
 }
@@ -185,8 +163,8 @@ TextLabel& AddCounter(SceneObject& group, std::string_view icon, float pillWidth
 }
 
 SceneObject& AddHudGroup(SceneObject& hud, std::string name, float centreX, Vec2 size) {
-  SceneObject& group = Child(hud, std::move(name));
-  Place(group, kTopCentre, FromTop(centreX, kHudRowY), size);
+  SceneObject& group = KitchenChild(hud, std::move(name));
+  PlaceRect(group, kTopCentre, FromTop(centreX, kHudRowY), size);
   return group;
 }
 
@@ -217,8 +195,8 @@ platform::Canvas& BuildKitchenCanvas(platform::Scene& scene, platform::Camera& c
 
 KitchenHud BuildKitchenHud(SceneObject& canvas, std::function<void()> onPause) {
   KitchenHud hud;
-  SceneObject& root = Child(canvas, "Hud");
-  Stretch(root);
+  SceneObject& root = KitchenChild(canvas, "Hud");
+  StretchRect(root);
 
   // Left: customers served, then the coins (x 275..790 of the reference screen).
   SceneObject& customers = AddHudGroup(root, "HudCustomer", 400.0F, kCounterSize);
@@ -267,8 +245,8 @@ KitchenHud BuildKitchenHud(SceneObject& canvas, std::function<void()> onPause) {
   hud.btnPause = &MakeButton(pause, std::move(onPause));
 
   // "READY" and "GO" over the restaurant, above the counter; hidden until shown.
-  SceneObject& intro = Child(canvas, "TxtIntro");
-  Place(intro, kTopCentre, FromTop(960.0F, 330.0F), {900.0F, 220.0F});
+  SceneObject& intro = KitchenChild(canvas, "TxtIntro");
+  PlaceRect(intro, kTopCentre, FromTop(960.0F, 330.0F), {900.0F, 220.0F});
   hud.txtIntro = &intro.AddComponent<tolu::kitchen::mirel::TKGameTxtIntro>();
   hud.txtIntro->txt = &intro.AddComponent<TextLabel>();
   hud.txtIntro->txt->font = kFont;
@@ -326,7 +304,7 @@ tolu::ToluCookNotif& BuildNotification(SceneObject& canvas) {
 
 platform::TemplatePtr UnlockedIngredTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("UnlockedIngred", [](SceneObject& root) {
-    Stretch(root);
+    StretchRect(root);
     auto& notice = root.AddComponent<tolu::kitchen::mirel::TKHudUnlockedIngred>();
     AddVeil(root);
     Image& panel = AddSliced(root, "Panel", "ui/panel", {0.0F, 0.0F}, {600.0F, 620.0F}, true);
@@ -336,8 +314,8 @@ platform::TemplatePtr UnlockedIngredTemplate() {
     ray.color = Color{1.0F, 1.0F, 1.0F, 0.85F};
     notice.imgRay = &ray;
     // The ingredient's picture comes with Init.
-    SceneObject& ingred = Child(p, "Ingred");
-    Place(ingred, kCentre, {0.0F, 20.0F}, {256.0F, 256.0F});
+    SceneObject& ingred = KitchenChild(p, "Ingred");
+    PlaceRect(ingred, kCentre, {0.0F, 20.0F}, {256.0F, 256.0F});
     notice.imgIngred = &ingred.AddComponent<Image>();
     notice.imgIngred->raycastTarget = false;
     notice.txtTitle = &AddLabel(p, "Title", "NEW!", 64.0F, {0.0F, 240.0F}, {520.0F, 90.0F});

@@ -1,12 +1,14 @@
 #include "content/kitchen/KitchenSprites.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
 
@@ -25,6 +27,27 @@ platform::SpriteRenderer& AddKitchenSprite(platform::SceneObject& parent, const 
   if (path != nullptr) renderer.sprite = LoadKitchenSprite(path, piece);
   renderer.sortingOrder = order;
   return renderer;
+}
+
+platform::SceneObject& KitchenChild(platform::SceneObject& parent, std::string name) {
+  return parent.GetScene().CreateObject(std::move(name), &parent);
+}
+
+platform::RectTransform& PlaceRect(platform::SceneObject& obj, platform::Vec2 anchor, platform::Vec2 position,
+                                   platform::Vec2 size) {
+  platform::RectTransform& rt = platform::RectTransform::Of(obj);
+  rt.SetAnchors(anchor, anchor);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(position);
+  return rt;
+}
+
+platform::RectTransform& StretchRect(platform::SceneObject& obj) {
+  platform::RectTransform& rt = platform::RectTransform::Of(obj);
+  rt.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+  rt.SetSizeDelta({0.0F, 0.0F});
+  rt.SetAnchoredPosition({0.0F, 0.0F});
+  return rt;
 }
 
 }  // namespace content

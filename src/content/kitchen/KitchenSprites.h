@@ -3,12 +3,14 @@
 // when one is missing (the build's resource check makes that a fault of the tree, not of the
 // player's machine), and world sprites placed under a parent.
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/Math.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
+class RectTransform;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace platform
@@ -22,5 +24,13 @@ platform::SpritePtr LoadKitchenSprite(std::string_view path, std::string_view pi
 // order, showing the sprite at path (none when path is nullptr).
 platform::SpriteRenderer& AddKitchenSprite(platform::SceneObject& parent, const char* name, platform::Vec3 at,
                                            int order, const char* path, float scale, std::string_view piece);
+
+// A new child object of parent.
+platform::SceneObject& KitchenChild(platform::SceneObject& parent, std::string name);
+// A UI rectangle of size whose pivot stands position units from the anchor point in its parent.
+platform::RectTransform& PlaceRect(platform::SceneObject& obj, platform::Vec2 anchor, platform::Vec2 position,
+                                   platform::Vec2 size);
+// A UI rectangle covering its parent's.
+platform::RectTransform& StretchRect(platform::SceneObject& obj);
 
 }  // namespace content
