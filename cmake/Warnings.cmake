@@ -14,6 +14,13 @@ target_compile_options(lk_warnings INTERFACE
 function(lk_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  # Sources of one folder compile in batches of a few files (a unity build): they share most of
+  # their headers, and the test command builds everything twice, on CI machines of two cores. The
+  # scene-building and panel libraries stay file by file: each of their files keeps its own layout
+  # constants and small builders in an anonymous namespace, which would clash in one batch.
+  if(LK_UNITY_BUILD AND NOT name MATCHES "^lk_(content|scenes|shell)")
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE lk_warnings)
 endfunction()
@@ -33,6 +40,9 @@ endif()
 function(lk_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(LK_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} lk_test_main GTest::gtest GTest::gmock lk_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

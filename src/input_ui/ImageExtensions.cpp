@@ -13,10 +13,6 @@ using platform::Vec2;
 using UR = UiRectExtensions;
 
 namespace {
-float Clamp01(float a) {
-  if (std::isnan(a)) return 0.0F;
-  return a < 0.0F ? 0.0F : (a > 1.0F ? 1.0F : a);
-}
 platform::RectTransform& RectOf(const Img& image) { return image.GetRectTransform(); }
 }  // namespace
 
@@ -98,7 +94,7 @@ Img& ImageExtensions::SetColor(Img& image, platform::Color c) {
   return image;
 }
 Img& ImageExtensions::SetAlpha(Img& image, float a) {
-  image.color.a = Clamp01(a);
+  image.color.a = platform::Clamp01(a);
   return image;
 }
 Img& ImageExtensions::AddAlpha(Img& image, float d) { return SetAlpha(image, image.color.a + d); }

@@ -13,10 +13,6 @@ using platform::Vec3;
 using SR = platform::SpriteRenderer;
 
 namespace {
-float Clamp01(float a) {
-  if (std::isnan(a)) return 0.0F;
-  return a < 0.0F ? 0.0F : (a > 1.0F ? 1.0F : a);
-}
 float Sign(float v) {
   if (platform::Approximately(v, 0.0F)) return 0.0F;
   return v < 0.0F ? -1.0F : 1.0F;
@@ -94,7 +90,7 @@ SR* SpriteExtensions::SetSprite(SR* sr, platform::SpritePtr sprite) {
 }
 
 SR& SpriteExtensions::SetAlpha(SR& sr, float a) {
-  sr.color.a = Clamp01(a);
+  sr.color.a = platform::Clamp01(a);
   return sr;
 }
 SR& SpriteExtensions::AddAlpha(SR& sr, float d) { return SetAlpha(sr, sr.color.a + d); }

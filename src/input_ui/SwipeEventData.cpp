@@ -5,13 +5,13 @@
 namespace nuvo {
 
 namespace {
-int Sign(float v) { return v > 0.0F ? 1 : (v < 0.0F ? -1 : 0); }
+int SignOf(float v) { return v > 0.0F ? 1 : (v < 0.0F ? -1 : 0); }
 }  // namespace
 
 SwipeAxis SwipeEventData::Axis() const {
   return std::fabs(Delta.x) > std::fabs(Delta.y) ? SwipeAxis::Horizontal : SwipeAxis::Vertical;
 }
 
-int SwipeEventData::Direction() const { return Axis() == SwipeAxis::Horizontal ? Sign(Delta.x) : -Sign(Delta.y); }
+int SwipeEventData::Direction() const { return Axis() == SwipeAxis::Horizontal ? SignOf(Delta.x) : -SignOf(Delta.y); }
 
 }  // namespace nuvo

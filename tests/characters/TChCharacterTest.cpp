@@ -18,7 +18,7 @@ using tolu::charbuilding::ColorModel;
 using tolu::charbuilding::TChCharacter;
 using tolu::charbuilding::TChCharacterPart;
 
-const tolu::charbuilding::TChColorRangeData kBrown{"brown", {1.0F, 0.9F, 0.8F, 1.0F}, {0.5F, 0.3F, 0.1F, 1.0F}};
+const tolu::charbuilding::TChColorRangeData kSkinBrown{"brown", {1.0F, 0.9F, 0.8F, 1.0F}, {0.5F, 0.3F, 0.1F, 1.0F}};
 
 // A character root with a head, two hands sharing one id, an inactive nose and an eyebrow part.
 class TChCharacterTest : public lktest::PartFixture {
@@ -26,7 +26,7 @@ class TChCharacterTest : public lktest::PartFixture {
   void SetUp() override {
     PartFixture::SetUp();
     AddSprites({"head_a", "head_b", "hand_a", "hand_b", "nose_a", "eyebrows_a", "head_a_small", "template"});
-    config->partModels = {{"head", {kBrown}, {"a", "b"}}, {"hand", {kBrown}, {"a", "b"}}, {"nose", {}, {"a"}}};
+    config->partModels = {{"head", {kSkinBrown}, {"a", "b"}}, {"hand", {kSkinBrown}, {"a", "b"}}, {"nose", {}, {"a"}}};
     root = &Make("Character");
     character = &root->AddComponent<TChCharacter>();
     head = &AddPart(*root, "Head", "head");
@@ -76,11 +76,11 @@ TEST_F(TChCharacterTest, InitCharacterBindsEveryPartInHierarchyOrderAndActivates
 TEST_F(TChCharacterTest, EachPartShowsItsSpriteAndTint) {
   character->InitCharacter(nullptr, config, Model(), "");
   EXPECT_EQ(Shown(head->srTarget), "head_b");
-  EXPECT_TRUE(SameColor(head->srTarget->color, kBrown.topLimit));
+  EXPECT_TRUE(SameColor(head->srTarget->color, kSkinBrown.topLimit));
   // Two components with one id both follow the one entry.
   EXPECT_EQ(Shown(handL->srTarget), "hand_a");
   EXPECT_EQ(Shown(handR->srTarget), "hand_a");
-  EXPECT_TRUE(SameColor(handR->srTarget->color, kBrown.bottomLimit));
+  EXPECT_TRUE(SameColor(handR->srTarget->color, kSkinBrown.bottomLimit));
   EXPECT_EQ(handL->Model(), handR->Model());
   // A colour the part's configuration does not list draws white.
   EXPECT_EQ(Shown(nose->srTarget), "nose_a");
@@ -113,7 +113,7 @@ TEST_F(TChCharacterTest, PartChangesWriteThroughToTheSharedModel) {
 
   model->GetPart("head")->color = ColorModel("brown", 0.5F);
   character->UpdatePartColor(*model->GetPart("head"));
-  EXPECT_TRUE(SameColor(head->srTarget->color, kBrown.GetColor(0.5F)));
+  EXPECT_TRUE(SameColor(head->srTarget->color, kSkinBrown.GetColor(0.5F)));
   model->GetPart("head")->color.reset();
   character->UpdatePartColor(*model->GetPart("head"));
   EXPECT_EQ(head->srTarget->color, Color::White());
@@ -142,7 +142,7 @@ TEST_F(TChCharacterTest, EntriesFindTheirPartsByTheStandardComparison) {
   model->AddPart({" HEAD", "b", ColorModel("brown", 1.0F)});
   character->InitCharacter(nullptr, config, model, "");
   EXPECT_EQ(head->Model(), model->parts[0]);
-  EXPECT_TRUE(SameColor(head->srTarget->color, kBrown.topLimit));
+  EXPECT_TRUE(SameColor(head->srTarget->color, kSkinBrown.topLimit));
   EXPECT_EQ(character->GetParts("Hand ").size(), 2U);
 }
 

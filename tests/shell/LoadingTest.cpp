@@ -18,7 +18,7 @@
 namespace tolu {
 namespace {
 
-constexpr float kDt = 1.0F / 64.0F;
+constexpr float kLoadingDt = 1.0F / 64.0F;
 
 // The busy indicator as the engine's one system, with three frames "loading/frame_1..3" in a
 // resource folder of its own.
@@ -43,7 +43,7 @@ class LoadingTest : public testing::Test {
   void TearDown() override { platform::Resources::SetRoot(_oldRoot); }
   void Frame(int n = 1) {
     for (int i = 0; i < n; ++i) {
-      _m.Update(kDt);
+      _m.Update(kLoadingDt);
       _m.EndFrame();
     }
   }

@@ -16,6 +16,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/storage/TempFolder.h"
 #include "shell/NLocaleSystem.h"
+#include "support/TestFiles.h"
 
 namespace nuvo {
 namespace {
@@ -25,10 +26,7 @@ using platform::Locale;
 using platform::LogCapture;
 using platform::Resources;
 
-void WriteFile(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
+using test_support::WriteFile;
 
 // A resource root with English and French texts, two documents that must be left out, and a file
 // that is no text resource. The platform's language state is restored after each test.

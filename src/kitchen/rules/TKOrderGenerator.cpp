@@ -7,25 +7,19 @@
 #include "input_ui/ListExt.h"
 #include "input_ui/MathExtensions.h"
 #include "input_ui/StringExt.h"
+#include "kitchen/rules/IngredIds.h"
 
 namespace tolu::kitchen {
 namespace {
 
 using nuvo::StringExt;
 
-constexpr std::string_view kBunBottom = "bun_bottom";
-constexpr std::string_view kBunTop = "bun_top";
 // A stack holds fewer fillings than this.
 constexpr int kFillingsCap = 4;
 
-// The id begins with prefix under the standard id comparison (trimmed, case-insensitive).
-bool HasPrefix(const std::string& id, std::string_view prefix) {
-  return StringExt::Standardize(id).starts_with(prefix);
-}
-
 const TKIngredModel* FirstWithPrefix(const std::vector<TKIngredModel>& list, std::string_view prefix) {
   for (const TKIngredModel& ingred : list)
-    if (HasPrefix(ingred.id, prefix)) return &ingred;
+    if (HasIdPrefix(ingred.id, prefix)) return &ingred;
   return nullptr;
 }
 
@@ -80,7 +74,7 @@ std::vector<std::string> TKOrderGenerator::GenerateDrinkOrder() const {
   const bool withBottom = YesOrNo();
   std::vector<const TKIngredModel*> liquids;
   for (const TKIngredModel& ingred : _drinks)
-    if (HasPrefix(ingred.id, "liquid")) liquids.push_back(&ingred);
+    if (HasIdPrefix(ingred.id, "liquid")) liquids.push_back(&ingred);
   if (liquids.empty()) return drink;
   if (withBottom) {
     if (const TKIngredModel* bottom = FirstWithPrefix(_drinks, "bottom")) drink.push_back(bottom->id);

@@ -7,14 +7,13 @@
 #include <utility>
 
 #include "input_ui/StringExt.h"
+#include "kitchen/rules/IngredIds.h"
 
 namespace tolu::kitchen {
 namespace {
 
 using nuvo::StringExt;
 
-constexpr std::string_view kBunBottom = "bun_bottom";
-constexpr std::string_view kBunTop = "bun_top";
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -34,11 +33,6 @@ bool IsPlainName(std::string_view id) {
   return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
   });
-}
-
-// The id begins with prefix under the standard comparison, as the order generator reads drinks.
-bool HasPrefix(const std::string& id, std::string_view prefix) {
-  return StringExt::Standardize(id).starts_with(prefix);
 }
 
 std::string IngredPath(const std::string& modeId, const std::string& name) { return "ingreds/" + modeId + "/" + name; }
@@ -120,13 +114,13 @@ class Checker {
       const TKIngredModel& drink = ingreds[i];
       if (drink.orderType != TKOrderType::Drink) continue;
       const std::string where = scope + Named("ingredient", drink.id, i);
-      if (HasPrefix(drink.id, "liquid")) {
+      if (HasIdPrefix(drink.id, "liquid")) {
         liquidAtStart = liquidAtStart || drink.lvlToUnlock <= 0;
         continue;
       }
       std::string_view prefix;
-      if (HasPrefix(drink.id, "bottom")) prefix = "bottom";
-      if (HasPrefix(drink.id, "top")) prefix = "top";
+      if (HasIdPrefix(drink.id, "bottom")) prefix = "bottom";
+      if (HasIdPrefix(drink.id, "top")) prefix = "top";
       if (prefix.empty()) {
         Fault(where, "a drink id must begin with \"bottom\", \"liquid\" or \"top\"; no order asks for this one");
         continue;
@@ -135,7 +129,7 @@ class Checker {
       // earlier one unlocks with (or before) is never asked for.
       for (std::size_t j = 0; j < i; ++j) {
         const TKIngredModel& earlier = ingreds[j];
-        if (earlier.orderType == TKOrderType::Drink && HasPrefix(earlier.id, prefix) &&
+        if (earlier.orderType == TKOrderType::Drink && HasIdPrefix(earlier.id, prefix) &&
             std::max(earlier.lvlToUnlock, 0) <= std::max(drink.lvlToUnlock, 0)) {
           Fault(where, "no order asks for it: orders take only the first unlocked \"" + std::string(prefix) +
                            "\" drink, and " + Quoted(earlier.id) + " comes before it");

@@ -16,8 +16,8 @@
 namespace platform {
 
 namespace {
-constexpr Color kPanel{0.10F, 0.12F, 0.22F, 0.97F};
-constexpr Color kPicture{0.98F, 0.78F, 0.32F, 1.0F};  // shown where the promotion has no sprite
+using house_ad::kPanel;
+using house_ad::kPicture;
 constexpr Color kButton{0.92F, 0.30F, 0.28F, 1.0F};
 constexpr float kDimmed = 0.35F;  // the close button's alpha while it does not work
 }  // namespace

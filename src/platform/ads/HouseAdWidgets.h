@@ -17,6 +17,11 @@ struct HouseAdPicture;
 
 namespace house_ad {
 
+// The views' shared colours: the dark panel behind a full-screen view, and the warm block shown
+// where a promotion has no picture.
+inline constexpr Color kPanel{0.10F, 0.12F, 0.22F, 0.97F};
+inline constexpr Color kPicture{0.98F, 0.78F, 0.32F, 1.0F};
+
 // A root object in scene with a canvas drawn above the game (sortingOrder) and laid out on the
 // reference canvas.
 SceneObject& CreateCanvas(Scene& scene, const std::string& name, int sortingOrder);

@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 constexpr Color kStrip{0.10F, 0.12F, 0.22F, 0.95F};
-constexpr Color kPicture{0.98F, 0.78F, 0.32F, 1.0F};
+using house_ad::kPicture;
 }  // namespace
 
 HouseBannerStrip& HouseBannerStrip::Open(Scene& scene, BannerPosition position, const HouseAdPicture& picture,

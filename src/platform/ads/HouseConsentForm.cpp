@@ -11,7 +11,7 @@
 namespace platform {
 
 namespace {
-constexpr Color kPanel{0.10F, 0.12F, 0.22F, 0.97F};
+using house_ad::kPanel;
 constexpr Color kYes{0.30F, 0.72F, 0.36F, 1.0F};
 constexpr Color kNo{0.55F, 0.55F, 0.60F, 1.0F};
 }  // namespace

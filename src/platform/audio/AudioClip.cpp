@@ -7,12 +7,12 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/audio/AudioError.h"
+
 namespace platform {
 namespace {
 
-void Fail(std::string* error, const std::string& text) {
-  if (error != nullptr) *error = text;
-}
+using audio_detail::Fail;
 
 std::uint64_t NextClipId() {
   static std::atomic<std::uint64_t> next{0};

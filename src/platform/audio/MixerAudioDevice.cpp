@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/base/Log.h"
+#include "platform/audio/AudioError.h"
 
 namespace platform {
 namespace {
@@ -30,9 +31,7 @@ int ToMixVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * static_cast<float>(MIX_MAX_VOLUME)));
 }
 
-void Fail(std::string* error, const std::string& text) {
-  if (error != nullptr) *error = text;
-}
+using audio_detail::Fail;
 
 }  // namespace
 

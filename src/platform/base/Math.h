@@ -135,6 +135,9 @@ inline void Bounds::Encapsulate(const Bounds& o) {
 }
 
 // Approximate float equality: |b - a| < max(1e-6 * max(|a|, |b|), 8 * the smallest positive float).
+// a clamped to [0, 1]; NaN reads as 0, so a broken value never shows as fully on.
+inline float Clamp01(float a) { return std::isnan(a) ? 0.0F : std::fmin(std::fmax(a, 0.0F), 1.0F); }
+
 inline bool Approximately(float a, float b) {
   constexpr float kTiny = 8.0F * 1.401298464e-45F;  // 8 x the smallest positive (denormal) float
   return std::fabs(b - a) < std::fmax(0.000001F * std::fmax(std::fabs(a), std::fabs(b)), kTiny);

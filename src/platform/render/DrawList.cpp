@@ -17,7 +17,6 @@
 namespace platform {
 
 namespace {
-float Clamp01(float a) { return std::isnan(a) ? 0.0F : std::fmin(std::fmax(a, 0.0F), 1.0F); }
 
 bool Live(const Component& c) { return c.Enabled() && !c.IsDestroyed(); }
 }  // namespace

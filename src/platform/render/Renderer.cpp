@@ -23,7 +23,6 @@ namespace {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-float Clamp01(float v) { return std::isnan(v) ? 0.0F : std::fmin(std::fmax(v, 0.0F), 1.0F); }
 
 SDL_Color ToSdl(Color c) {
   const Color32 b = ToColor32(c);

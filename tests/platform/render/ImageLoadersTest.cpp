@@ -13,6 +13,7 @@
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/TempFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ using platform::Sprite;
 using platform::Texture;
 using platform::Vec2;
 
-void WriteFile(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
+using test_support::WriteFile;
 
 void WritePng(const fs::path& p, int width, int height) {
   fs::create_directories(p.parent_path());

@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/TempFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ void from_json(const nlohmann::json& j, ModeRecord& m) {
 class Badge : public platform::Component {};
 class Other : public platform::Component {};
 
-void WriteFile(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
+using test_support::WriteFile;
 
 bool HasDiagnostic(const LogCapture& log, const std::string& text) {
   for (const auto& e : log.Entries())

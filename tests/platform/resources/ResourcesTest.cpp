@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/storage/TempFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ using platform::LogCapture;
 using platform::LogLevel;
 using platform::Resources;
 
-void WriteFile(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
+using test_support::WriteFile;
 
 // A root of assets built for one test; the cache starts and ends empty.
 class ResourcesTest : public testing::Test {

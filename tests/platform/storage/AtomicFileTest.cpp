@@ -14,13 +14,14 @@
 
 #include "platform/device/Clock.h"
 #include "platform/storage/TempFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::AtomicFile;
 
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using test_support::WriteFile;
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;

@@ -11,6 +11,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/TempFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using platform::LogCapture;
 using platform::LogLevel;
 using platform::PreferenceStore;
 
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using test_support::WriteFile;
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
