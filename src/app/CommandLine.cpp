@@ -7,7 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "app/AssetFolder.h"
 #include "platform/device/Locale.h"
+#include "shell/ToluServerSettings.h"
 
 namespace app {
 namespace {
@@ -98,6 +100,8 @@ bool CommandLine::IsCuisineId(std::string_view text) {
   return true;
 }
 
+bool CommandLine::IsPromoUrl(std::string_view text) { return tolu::ToluServerSettings::IsServerUrl(text); }
+
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& options, std::ostream& out,
                                       std::ostream& err) {
   CLI::App cli{"Little Kitchen: a cooking game for young children.", std::string(kProgram)};
@@ -109,6 +113,10 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   bool windowed = false;
   cli.add_flag("--version", version, "Print the version and exit");
   auto* dataDirOpt = cli.add_option("--data-dir", dataDir, "Keep saves and preferences in DIR")->type_name("DIR");
+  std::string assetsDir;
+  auto* assetsOpt =
+      cli.add_option("--assets", assetsDir, "Load the game's built assets from DIR (default: found from the executable)")
+          ->type_name("DIR");
   cli.add_option("--scene", options.scene, "Start in the scene NAME (default: the first scene)")->type_name("NAME");
   cli.add_flag("--headless", options.headless, "Run without a window or sound device");
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames (headless default: 300)")->type_name("N");
@@ -133,6 +141,9 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
                           ->type_name("P");
   std::string rounds;
   auto* roundsOpt = cli.add_option("--rounds", rounds, "Stop after N rounds (with --scene Game)")->type_name("N");
+  auto* promoUrlOpt =
+      cli.add_option("--promo-url", options.promoUrl, "Fetch the promotion document from the server URL")
+          ->type_name("URL");
 
   try {
     cli.parse(argc, argv);
@@ -154,6 +165,15 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
       return kExitBadInput;
     }
     options.dataDir = dataDir;
+  }
+  if (assetsOpt->count() > 0) {
+    if (const auto refusal = AssetFolder::Refusal(assetsDir)) {
+      Refuse(err, "bad --assets '" + assetsDir + "': " + *refusal);
+      return kExitBadInput;
+    }
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(assetsDir, ec);
+    options.assetsDir = ec ? std::filesystem::path(assetsDir) : absolute.lexically_normal();
   }
   if (sizeOpt->count() > 0) {
     const auto wh = ParseSize(size);
@@ -208,6 +228,11 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
       Refuse(err, "bad --rounds '" + rounds + "': expected a whole number of rounds from 1 up");
       return kExitBadInput;
     }
+  }
+  if (promoUrlOpt->count() > 0 && !IsPromoUrl(options.promoUrl)) {
+    Refuse(err, "bad --promo-url '" + options.promoUrl +
+                    "': expected an absolute http or https URL (e.g. http://127.0.0.1:8000)");
+    return kExitBadInput;
   }
   if (langOpt->count() > 0 && !platform::Locale::IsLanguageCode(options.lang)) {
     Refuse(err, "bad --lang '" + options.lang + "': expected a language code of 2 or 3 lower-case letters (e.g. en)");

@@ -37,6 +37,9 @@ class CommandLine {
   // A cuisine id as the configuration spells them: 1 to 32 lower-case letters, digits and "_".
   static bool IsCuisineId(std::string_view text);
 
+  // An absolute http or https URL for --promo-url (tolu::ToluServerSettings::IsServerUrl).
+  static bool IsPromoUrl(std::string_view text);
+
   // Writes "little-kitchen: <text>" as one line on err.
   static void Refuse(std::ostream& err, std::string_view text);
 

@@ -10,9 +10,13 @@
 #include "content/SandboxScene.h"
 #include "content/SplashScene.h"
 #include "content/kitchen/GameScene.h"
+#include "content/menu/MenuScene.h"
+#include "content/panels/CoinShop.h"
+#include "content/select/SelectScene.h"
 #include "content/characters/CharacterRig.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
+#include "input_ui/NAlertSystem.h"
 #include "platform/scene/Scene.h"
 #include "kitchen/game/GameConfigLoader.h"
 #include "kitchen/game/TKMSystem.h"
@@ -20,6 +24,8 @@
 #include "shell/NLocaleSystem.h"
 #include "shell/ToluLoading.h"
 #include "shell/ToluSceneLoader.h"
+#include "shell/ToluServerSettings.h"
+#include "shell/ToluServerSystem.h"
 #include "shell/ToluLogger.h"
 
 namespace app {
@@ -32,6 +38,16 @@ GameLaunch& Launch() {
 
 content::GameSceneOptions& GameOptions() {
   static content::GameSceneOptions options;
+  return options;
+}
+
+content::MenuSceneOptions& MenuOptions() {
+  static content::MenuSceneOptions options;
+  return options;
+}
+
+content::SelectSceneOptions& SelectOptions() {
+  static content::SelectSceneOptions options;
   return options;
 }
 
@@ -74,6 +90,18 @@ void BuildBoot(platform::Scene& scene) {
 
 void BuildEmpty(platform::Scene& scene) { AddSceneStarter(scene); }
 
+// The menu, the select scene and the kitchen carry the engine too, so a run can start in any of them
+// (--scene Menu); loaded later, their copies of the engine remove themselves.
+void BuildMenuScene(platform::Scene& scene) {
+  AddEngine(scene);
+  content::BuildMenu(scene, MenuOptions());
+}
+
+void BuildSelectScene(platform::Scene& scene) {
+  AddEngine(scene);
+  content::BuildSelect(scene, SelectOptions());
+}
+
 // The kitchen carries the engine too, so a run can start in it (--scene Game); loaded later, its
 // copy of the engine removes itself.
 void BuildKitchen(platform::Scene& scene) {
@@ -83,12 +111,14 @@ void BuildKitchen(platform::Scene& scene) {
 
 const std::vector<SceneEntry>& Scenes() {
   static const std::vector<SceneEntry> scenes = {
-      // The splash moves on to build index 1: the kitchen, until the menu exists.
+      // The splash moves on to build index 1: the menu.
       {content::kSplashScene, 0, BuildSplashScene},
-      {content::kGameScene, 1, BuildKitchen},
-      {content::kSandboxScene, 2, content::BuildSandbox},
-      {"Boot", 3, BuildBoot},
-      {"Empty", 4, BuildEmpty},
+      {content::kMenuScene, 1, BuildMenuScene},
+      {content::kSelectScene, 2, BuildSelectScene},
+      {content::kGameScene, 3, BuildKitchen},
+      {content::kSandboxScene, 4, content::BuildSandbox},
+      {"Boot", 5, BuildBoot},
+      {"Empty", 6, BuildEmpty},
   };
   return scenes;
 }
@@ -104,6 +134,12 @@ void SetGameLaunch(GameLaunch launch) {
   options.injectPointer = Launch().injectPointer;
   options.quit = Launch().quit;
   *options.roundsPlayed = 0;
+  content::MenuSceneOptions& menu = MenuOptions();
+  menu.autoplay = Launch().autoplay;
+  menu.injectPointer = Launch().injectPointer;
+  content::SelectSceneOptions& select = SelectOptions();
+  select.autoplay = Launch().autoplay;
+  select.injectPointer = Launch().injectPointer;
 }
 
 bool HasCuisine(const std::string& id) {
@@ -136,9 +172,12 @@ std::vector<platform::TemplatePtr> SystemTemplates() {
       tolu::kitchen::mirel::TKMSystem::Template(GameConfig(), Launch().cuisine),
       tolu::TDZAudioManager::Template("theme"),
       nuvo::NAudioSystem::Template(),
+      nuvo::NAlertSystem::Template(),
       nuvo::AdSystemTemplate::Create(nuvo::NAdsSettings::Load()),
       tolu::ToluSceneLoader::Template(),
       tolu::ToluLoading::Template(),
+      tolu::ToluServerSystem::Template(tolu::ToluServerSettings::Load()),
+      content::CoinShopTemplate(),
       platform::Template::Create("ToluLogger", [](platform::SceneObject& root) { root.AddComponent<tolu::ToluLogger>(); }),
   };
 }

@@ -10,6 +10,7 @@ namespace app {
 
 struct LaunchOptions {
   std::filesystem::path dataDir;         // empty: the default data folder
+  std::filesystem::path assetsDir;       // the built asset folder, absolute and checked; empty: found beside the executable
   std::string scene;                     // empty: the scene at build index 0
   bool headless = false;                 // no window and no sound device
   std::optional<std::uint64_t> frames;   // stop after this many frames (at least 1); none: the default
@@ -24,6 +25,7 @@ struct LaunchOptions {
   bool autoplay = false;                 // a bot plays the rounds by tapping the buttons
   float mistakes = 0.1F;                 // the bot's share of wrong taps, 0..1
   std::optional<std::uint64_t> rounds;   // stop after this many rounds (at least 1); none: no limit
+  std::string promoUrl;                  // the promotion server, an absolute http(s) URL; empty: config/server's
 };
 
 }  // namespace app

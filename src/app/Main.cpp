@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 #include "platform/app/App.h"
@@ -28,32 +29,17 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/text/TextRenderer.h"
+#include "shell/ToluServerSettings.h"
 
 namespace {
 
 using app::CommandLine;
 
-// The folder that holds the executable; the current folder when the system does not say.
-std::filesystem::path ExecutableFolder(const char* argv0) {
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path folder(base);
-    SDL_free(base);
-    return folder;
-  }
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::absolute(argv0 != nullptr ? argv0 : "", ec);
-  return ec ? std::filesystem::current_path(ec) : self.parent_path();
-}
-
-// The built asset folder: "assets" beside the executable (an installed game), else this build tree's;
-// empty when neither exists.
-std::filesystem::path AssetFolder(const std::filesystem::path& executableFolder) {
-  std::error_code ec;
-  const std::filesystem::path builtHere(LK_BUILD_ASSETS_DIR);
-  for (const std::filesystem::path& folder : {executableFolder / "assets", builtHere}) {
-    if (std::filesystem::is_directory(folder, ec)) return folder;
-  }
-  return {};
+// Every place looked in, for the message when none holds the built assets.
+std::string Places(const std::vector<std::filesystem::path>& folders) {
+  std::string list;
+  for (const std::filesystem::path& folder : folders) list += (list.empty() ? "" : ", ") + folder.string();
+  return list;
 }
 
 std::string KnownScenes(const platform::SceneManager& scenes) {
@@ -70,6 +56,7 @@ int main(int argc, char** argv) {
 
   platform::Log::SetVerbose(options.verbose);
   platform::Locale::SetRequested(options.lang);
+  if (!options.promoUrl.empty()) tolu::ToluServerSettings::SetBaseUrlOverride(options.promoUrl);
   platform::App application;
   app::RegisterScenes(application.Scenes());
   std::string scene = options.scene;
@@ -90,13 +77,22 @@ int main(int argc, char** argv) {
   } else {
     platform::Random::SeedFromSystem();
   }
-  const std::filesystem::path exeFolder = ExecutableFolder(argc > 0 ? argv[0] : nullptr);
-  const std::filesystem::path assets = AssetFolder(exeFolder);
+  // The built assets: those --assets names (checked), else the first place found from the executable.
+  app::AssetPlaces places;
+  places.executableFolder = app::AssetFolder::ExecutableFolder(argc > 0 ? argv[0] : nullptr);
+  places.buildExecutableFolder = LK_BUILD_EXECUTABLE_DIR;
+  places.buildAssets = LK_BUILD_ASSETS_DIR;
+  std::filesystem::path assets = options.assetsDir;
   if (assets.empty()) {
-    CommandLine::Refuse(std::cerr, "no built assets: neither " + (exeFolder / "assets").string() +
-                                       " nor " LK_BUILD_ASSETS_DIR " exists (build the lk_assets target)");
-    return CommandLine::kExitFailure;
+    const auto found = app::AssetFolder::Find(places);
+    if (!found) {
+      CommandLine::Refuse(std::cerr, "no built assets in " + Places(app::AssetFolder::Candidates(places)) +
+                                         " (reinstall the game, build the lk_assets target, or give --assets DIR)");
+      return CommandLine::kExitFailure;
+    }
+    assets = *found;
   }
+  platform::Log::Info("assets: " + assets.string());
   platform::Resources::SetRoot(assets);
   std::error_code noFont;
   if (const auto font = assets / "fonts" / "ComicNeue-Bold.woff"; std::filesystem::is_regular_file(font, noFont))

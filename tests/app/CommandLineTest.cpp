@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -56,7 +59,7 @@ TEST(CommandLineTest, ParsedValuesLandInTheOptions) {
   const std::vector<const char*> argv = {"little-kitchen", "--data-dir", "/tmp/x", "--scene", "Empty", "--headless",
                                          "--frames", "7", "--seed", "9", "--fullscreen", "--size", "800x600",
                                          "--verbose", "--cuisine", "mexican", "--autoplay", "--mistakes", "0.25",
-                                         "--rounds", "3"};
+                                         "--rounds", "3", "--promo-url", "http://127.0.0.1:8000"};
   LaunchOptions options;
   std::ostringstream out;
   std::ostringstream err;
@@ -75,6 +78,7 @@ TEST(CommandLineTest, ParsedValuesLandInTheOptions) {
   EXPECT_TRUE(options.autoplay);
   EXPECT_FLOAT_EQ(options.mistakes, 0.25F);
   EXPECT_EQ(options.rounds, 3U);
+  EXPECT_EQ(options.promoUrl, "http://127.0.0.1:8000");
   EXPECT_TRUE(out.str().empty());
   EXPECT_TRUE(err.str().empty());
 }
@@ -90,6 +94,74 @@ TEST(CommandLineTest, ARefusedValueIsReportedOnOneLineEvenWithALineBreakInIt) {
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
   EXPECT_EQ(text.rfind("little-kitchen: bad --size", 0), 0U) << text;
+}
+
+TEST(CommandLineTest, ThePromotionServerMustBeAnAbsoluteHttpUrl) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://127.0.0.1:8000", true},  {"https://promo.example.org/v1", true}, {"", false},
+      {"127.0.0.1:8000", false},        {"file:///etc/passwd", false},          {"ftp://example.org", false},
+      {"http://user@example.org", false}, {"http://example.org/a b", false},
+  };
+  for (const auto& [url, ok] : cases) {
+    SCOPED_TRACE(url);
+    const std::vector<const char*> argv = {"little-kitchen", "--promo-url", url};
+    LaunchOptions options;
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto exit = CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, out, err);
+    if (ok) {
+      EXPECT_EQ(exit, std::nullopt) << err.str();
+      EXPECT_EQ(options.promoUrl, url);
+    } else {
+      EXPECT_EQ(exit, CommandLine::kExitBadInput);
+      EXPECT_EQ(err.str().rfind("little-kitchen: bad --promo-url", 0), 0U) << err.str();
+      EXPECT_NE(err.str().find("absolute http or https URL"), std::string::npos) << err.str();
+    }
+  }
+}
+
+TEST(CommandLineTest, TheAssetFolderMustHoldBuiltAssetsAndIsMadeAbsolute) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("lk-cli-assets-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "good/config");
+  fs::create_directories(root / "empty");
+  std::ofstream(root / "good/config/game.json") << "{}";
+  const std::pair<std::string, const char*> cases[] = {
+      {(root / "good").string(), nullptr},
+      {(root / "missing").string(), "no such folder"},
+      {(root / "empty").string(), "not a built asset folder"},
+      {(root / "good/config/game.json").string(), "not a folder"},
+      {"", "no folder given"},
+  };
+  for (const auto& [dir, refusal] : cases) {
+    SCOPED_TRACE(dir);
+    const std::vector<const char*> argv = {"little-kitchen", "--assets", dir.c_str()};
+    LaunchOptions options;
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto exit = CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, out, err);
+    if (refusal == nullptr) {
+      EXPECT_EQ(exit, std::nullopt) << err.str();
+      EXPECT_EQ(options.assetsDir, root / "good");
+    } else {
+      EXPECT_EQ(exit, CommandLine::kExitBadInput);
+      EXPECT_EQ(err.str().rfind("little-kitchen: bad --assets '" + dir + "': ", 0), 0U) << err.str();
+      EXPECT_NE(err.str().find(refusal), std::string::npos) << err.str();
+    }
+  }
+
+  // A relative folder is kept as the absolute one it names now, as the run does not depend on it.
+  const fs::path before = fs::current_path();
+  fs::current_path(root);
+  const std::vector<const char*> argv = {"little-kitchen", "--assets", "./good"};
+  LaunchOptions options;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, out, err), std::nullopt);
+  fs::current_path(before);
+  EXPECT_EQ(options.assetsDir, root / "good");
+  fs::remove_all(root);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(ExecutableTest, GoodCommandLinesRunAndReport) {
   const std::string version = std::string("little-kitchen ") + LK_VERSION + "\n";
   const Case cases[] = {
       {"--headless --frames 120", "", "ran 120 frames in scene Splash\n", ""},
-      {"--headless", "", "ran 300 frames in scene Game\n", ""},
+      {"--headless", "", "ran 300 frames in scene Menu\n", ""},
       {"--headless --scene Empty --frames 3 --seed 42 --size 640x480", "", "ran 3 frames in scene Empty\n", ""},
       {"--frames 2", "env -u DISPLAY -u WAYLAND_DISPLAY ", "ran 2 frames in scene Splash\n",
        "no display found: running headless\n"},
@@ -95,7 +95,7 @@ TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
   };
   const Case cases[] = {
       {"--bogus", "--help"},
-      {"--scene Nope", "unknown scene 'Nope' (known: Splash, Game, Sandbox, Boot, Empty)"},
+      {"--scene Nope", "unknown scene 'Nope' (known: Splash, Menu, Select, Game, Sandbox, Boot, Empty)"},
       {"--size 12x", "--size '12x'"},
       {"--size 0x100", "--size '0x100'"},
       {"--seed -1", "--seed '-1'"},

@@ -265,16 +265,17 @@ TKMGamePause& BuildPausePanel(SceneObject& canvas, std::function<void()> onResum
   pause.panel = &panel.GetRectTransform();
   SceneObject& p = panel.Owner();
 
-  // The three big choices in a row, resume in the middle; the two switches below.
+  // The three big choices in a row, resume in the middle; below them the two switches and more games.
   AddRoundButton(p, "BtnRestart", "blue", "restart", {-200.0F, 70.0F}, 1.0F, [&pause] { pause.Restart(); });
   AddRoundButton(p, "BtnResume", "green", "play", {0.0F, 70.0F}, 1.0F, std::move(onResume));
   AddRoundButton(p, "BtnHome", "orange", "home", {200.0F, 70.0F}, 1.0F, [&pause] { pause.BackToMenu(); });
-  Image& music = AddRoundButton(p, "BtnMusic", "blue", "music_on", {-100.0F, -130.0F}, 0.75F, [&pause] {
+  Image& music = AddRoundButton(p, "BtnMusic", "blue", "music_on", {-200.0F, -130.0F}, 0.75F, [&pause] {
     pause.ToggleMusic();
   });
-  Image& sound = AddRoundButton(p, "BtnSound", "blue", "sound_on", {100.0F, -130.0F}, 0.75F, [&pause] {
+  Image& sound = AddRoundButton(p, "BtnSound", "blue", "sound_on", {0.0F, -130.0F}, 0.75F, [&pause] {
     pause.ToggleSound();
   });
+  AddRoundButton(p, "BtnMoreGames", "orange", "more", {200.0F, -130.0F}, 0.75F, [&pause] { pause.MoreGames(); });
   pause.imgMusic = music.Owner().Find("Icon")->GetComponent<Image>();
   pause.imgSound = sound.Owner().Find("Icon")->GetComponent<Image>();
   pause.sprMusicOn = LoadSprite("ui/icon_music_on");

@@ -9,11 +9,12 @@
 #include "kitchen/game/IKitchenGameController.h"
 #include "kitchen/game/TKMConstants.h"
 #include "kitchen/game/TKMSystem.h"
-#include "platform/device/PlatformInfo.h"
+#include "platform/device/LinkOpener.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/ToluConstants.h"
 
 namespace tolu::kitchen::mirel {
 
@@ -72,7 +73,8 @@ void TKMGamePause::Restart() {
 
 void TKMGamePause::MoreGames() {
   Play(SfxButton);
-  if (!moreGamesUrl.empty()) platform::PlatformInfo::OpenUrl(moreGamesUrl);
+  const std::string& url = tolu::ToluConstants::MoreGamesUrl().Get();
+  if (!url.empty()) platform::LinkOpener::Open(url);
 }
 
 void TKMGamePause::Load(const std::string& scene) {

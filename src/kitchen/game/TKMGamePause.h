@@ -34,7 +34,7 @@ class TKMGamePause : public platform::Component {
   static constexpr float SlideDistance = 1.0F;
   static constexpr float SlideDuration = 0.3F;
 
-  // Scene data: the sliding panel, the switches' icons and their pictures, the more-games page.
+  // Scene data: the sliding panel, the switches' icons and their pictures.
   platform::RectTransform* panel = nullptr;
   platform::Image* imgMusic = nullptr;
   platform::Image* imgSound = nullptr;
@@ -42,7 +42,6 @@ class TKMGamePause : public platform::Component {
   platform::SpritePtr sprMusicOff;
   platform::SpritePtr sprSoundOn;
   platform::SpritePtr sprSoundOff;
-  std::string moreGamesUrl;
   // Loads a scene by name, leaving the round. Unset: the platform's scene manager loads it at the end
   // of the frame.
   std::function<void(const std::string& scene)> loadScene;
@@ -60,7 +59,8 @@ class TKMGamePause : public platform::Component {
   void BackToMenu();
   // Abandon the round and start a new one of the same cuisine ("Game").
   void Restart();
-  // Opens moreGamesUrl in the platform's link opener.
+  // Opens the developer's page of more games for the running platform (ToluConstants::MoreGamesUrl)
+  // in the platform's link opener; the round stays paused behind the panel.
   void MoreGames();
   // Flip the game system's music / sound switch and save the settings.
   void ToggleMusic();

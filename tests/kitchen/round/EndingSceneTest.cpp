@@ -39,6 +39,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 
 namespace {
 
@@ -177,14 +178,18 @@ TEST_F(EndingSceneTest, ARoundEndsWithTheReceiptBanksOnceAndOkLeadsToANewRound) 
   ASSERT_TRUE(RunUntil([&] { return ending->result->btnOk->Owner().ActiveSelf(); }, 10.0F));
   Run(1.0F);
   Shot("result");
-  if (!controller->EndingModel.UnlockedIngredId.empty()) {
-    Tap(ending->result->btnOk->Owner());
-    ASSERT_NE(ending->UnlockedIngred(), nullptr);
-    Run(1.0F);
-    Tap(*ending->UnlockedIngred()->Owner().Find("Panel/BtnOk"));
-  } else {
-    Tap(ending->result->btnOk->Owner());
-  }
+  // A new player's first level needs 4 customers, which any round of the bot serves: the level-up
+  // announces "lettuce", the first ingredient of "american" locked behind level 1.
+  ASSERT_EQ(controller->EndingModel.UnlockedIngredId, "lettuce");
+  Tap(ending->result->btnOk->Owner());
+  tolu::kitchen::mirel::TKHudUnlockedIngred* unlocked = ending->UnlockedIngred();
+  ASSERT_NE(unlocked, nullptr);
+  Run(1.0F);
+  EXPECT_TRUE(unlocked->Owner().ActiveInHierarchy());
+  EXPECT_EQ(unlocked->txtIngred->text, "LETTUCE");
+  ASSERT_NE(unlocked->imgIngred->sprite, nullptr);
+  Shot("unlocked");
+  Tap(*unlocked->Owner().Find("Panel/BtnOk"));
   EXPECT_EQ(sys->PlayCounter(), 1);
   EXPECT_FALSE(fs::exists(dataDir / "tkm.json"));  // banked and saved once: leaving saves only gp.json
   EXPECT_EQ(sys->Coins(), before + total);

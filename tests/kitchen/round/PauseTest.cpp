@@ -1,6 +1,6 @@
 // The kitchen's pause panel, built by the kitchen's HUD builder, over a round that counts its pauses
-// and resumes, with the game system's switches behind the panel's music and sound buttons; and the
-// tutorial finger.
+// and resumes, with the game system's switches behind the panel's music and sound buttons and the studio's
+// page behind its more-games button; and the tutorial finger.
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +12,10 @@
 #include "input_ui/NTappableUI.h"
 #include "kitchen/game/TBQGameTutorFinger.h"
 #include "kitchen/game/TKMGamePause.h"
+#include "platform/device/LinkOpener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/ToluConstants.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -127,6 +129,23 @@ TEST_F(PauseTest, LeavingAbandonsTheRoundWithoutTouchingCoinsOrProgress) {
   EXPECT_EQ(sys->Coins(), coins);
   EXPECT_EQ(sys->CurMode().Progress().curLvlProgress, progress);
   EXPECT_EQ(sys->PlayCounter(), 0) << "no ending, no interstitial";
+}
+
+TEST_F(PauseTest, MoreGamesOpensTheDevelopersPageForThePlatformAndTheRoundStaysPaused) {
+  platform::LinkOpener::Reset();
+  platform::LinkOpener::SetRecording(true);
+  tolu::ToluConstants::Reload();  // the links of the built assets
+  round.paused.Next(true);
+  pause->Show();
+  StepUntil([&] { return !pause->IsAnimating(); });
+  Tap("BtnMoreGames");
+  const std::string page = tolu::ToluConstants::MoreGamesUrl().google;
+  EXPECT_FALSE(page.empty());
+  EXPECT_EQ(platform::LinkOpener::Recorded(), std::vector<std::string>{page});
+  EXPECT_TRUE(loads.empty());
+  EXPECT_TRUE(round.paused.Value);
+  EXPECT_TRUE(pause->Owner().ActiveSelf());
+  platform::LinkOpener::Reset();
 }
 
 class TutorFingerTest : public lktest::HudTest {

@@ -9,19 +9,24 @@
 //   /to-file     302 to file:///etc/passwd
 //   /loop        302 to /loop
 //   /hop         302 to /ok
-// Anything else is 404 "no route".
+//   /huge        200 with 100 MB, no length announced, sent until the client hangs up
+// A test may add its own routes with Route (they win over the fixed ones). Anything else is 404
+// "no route".
 
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace lktest {
@@ -58,6 +63,25 @@ class LoopbackServer {
   }
   int Requests() const { return _requests; }
 
+  // One answer of a route added by a test: a status, a body, and further header lines
+  // ("Location: /x\r\n").
+  struct Reply {
+    int status = 200;
+    std::string body;
+    std::string headers;
+  };
+  // Serves path with replies in order, one per request; the last one repeats.
+  void Route(const std::string& path, std::vector<Reply> replies) {
+    std::lock_guard lock(_routesMutex);
+    _routes[path] = {std::move(replies), 0};
+  }
+  // Requests made to a route added with Route.
+  int Hits(const std::string& path) const {
+    std::lock_guard lock(_routesMutex);
+    const auto it = _routes.find(path);
+    return it == _routes.end() ? 0 : it->second.hits;
+  }
+
  private:
   void AcceptLoop() {
     while (!_stop) {
@@ -81,7 +105,7 @@ class LoopbackServer {
   }
 
   static std::string Head(int status, const std::string& extra) {
-    const char* reason = status == 200 ? "OK" : status == 302 ? "Found" : "Not Found";
+    const char* reason = status == 200 ? "OK" : status == 302 ? "Found" : status == 404 ? "Not Found" : "Other";
     return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nConnection: close\r\n" + extra +
            "\r\n";
   }
@@ -106,7 +130,24 @@ class LoopbackServer {
     const std::string path =
         start == std::string::npos ? "" : request.substr(start + 1, end - start - 1);
 
-    if (path == "/ok") {
+    Reply custom;
+    bool routed = false;
+    {
+      std::lock_guard lock(_routesMutex);
+      if (auto it = _routes.find(path); it != _routes.end() && !it->second.replies.empty()) {
+        RouteState& route = it->second;
+        const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(route.hits), route.replies.size() - 1);
+        custom = route.replies[index];
+        ++route.hits;
+        routed = true;
+      }
+    }
+
+    if (routed) {
+      Send(fd, Head(custom.status, custom.headers + "Content-Length: " + std::to_string(custom.body.size()) +
+                                       "\r\n") +
+                   custom.body);
+    } else if (path == "/ok") {
       Send(fd, Answer(200, "hello"));
     } else if (path == "/missing") {
       Send(fd, Answer(404, "not here"));
@@ -125,6 +166,13 @@ class LoopbackServer {
           path == "/big-length" ? "Content-Length: " + std::to_string(16 * chunk.size()) + "\r\n" : "";
       if (Send(fd, Head(200, extra))) {
         for (int i = 0; i < 16 && !_stop; ++i) {
+          if (!Send(fd, chunk)) break;
+        }
+      }
+    } else if (path == "/huge") {
+      const std::string chunk(64 * 1024, 'h');
+      if (Send(fd, Head(200, ""))) {
+        for (int i = 0; i < 1600 && !_stop; ++i) {  // 100 MB
           if (!Send(fd, chunk)) break;
         }
       }
@@ -148,6 +196,12 @@ class LoopbackServer {
   std::thread _acceptor;
   std::mutex _mutex;
   std::vector<std::thread> _workers;
+  struct RouteState {
+    std::vector<Reply> replies;
+    int hits = 0;
+  };
+  mutable std::mutex _routesMutex;
+  std::map<std::string, RouteState> _routes;
 };
 
 }  // namespace lktest

@@ -1,0 +1,122 @@
+#include "content/panels/CoinShop.h"
+
+#include "content/kitchen/KitchenSprites.h"
+#include "content/panels/PanelWidgets.h"
+#include "kitchen/game/TBQHudCoins.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "shell/panels/TBQStoreAlert.h"
+#include "shell/panels/TBQStorePanelAnim.h"
+#include "shell/panels/TKMStore.h"
+#include "tween/ToluResponsiveText.h"
+
+namespace content {
+namespace {
+
+using namespace content::panels;
+using platform::Image;
+using platform::SceneObject;
+using platform::Vec2;
+using tolu::kitchen::mirel::TBQStorePanelAnim;
+using tolu::kitchen::mirel::TKMStore;
+
+constexpr platform::Color kShopBackdrop{0.231F, 0.137F, 0.078F, 0.85F};
+// The alert's warm yellow, which reads on the dark backdrop.
+constexpr platform::Color kAlert{1.0F, 0.86F, 0.35F, 1.0F};
+
+// The two boards side by side inside the central 1440 units, resting slightly above the centre.
+constexpr Vec2 kShopBoardSize{520.0F, 580.0F};
+constexpr float kShopBoardX = 290.0F;
+constexpr float kShopBoardY = 10.0F;
+// Units below its resting place a panel starts (and ends) its move.
+constexpr float kShopRise = 220.0F;
+
+// A panel that rests at rest (canvas units from the centre): laid out kShopRise lower, where it appears
+// and fades out, with hideOffset carrying it up to rest.
+TBQStorePanelAnim& AddPanelAnim(SceneObject& obj, Vec2 rest, float delay, float rise = kShopRise) {
+  platform::RectTransform& rt = platform::RectTransform::Of(obj);
+  rt.SetAnchoredPosition(rest - Vec2{0.0F, rise});
+  obj.AddComponent<platform::CanvasGroup>();
+  auto& anim = obj.AddComponent<TBQStorePanelAnim>();
+  anim.delay = delay;
+  anim.hideOffset = {0.0F, rise};
+  return anim;
+}
+
+}  // namespace
+
+void BuildCoinShopView(TKMStore& store) {
+  SceneObject& root = store.Owner();
+  platform::Scene& scene = root.GetScene();
+  SceneObject& view = scene.CreateObject("CoinShop", &root);
+  auto& canvas = view.AddComponent<platform::Canvas>();
+  canvas.referenceResolution = {1920.0F, 1080.0F};
+  canvas.matchWidthOrHeight = 1.0F;  // the height sets the scale, as in every scene
+  canvas.sortingOrder = kCoinShopOrder;
+  canvas.GetRectTransform().SetSizeDelta(canvas.referenceResolution);
+  store.viewGroup = &view.AddComponent<platform::CanvasGroup>();
+
+  // The backdrop fades with the panels and keeps the scene's buttons from the finger.
+  Image& backdrop = AddVeil(view, kShopBackdrop);
+  store.panelAnims.push_back(&AddPanelAnim(backdrop.Owner(), {0.0F, 0.0F}, 0.0F, 0.0F));
+
+  // Left: the coin pile with the player's coins.
+  Image& pile = AddSliced(view, "PanelCoins", "panels/board_shop", {0.0F, 0.0F}, kShopBoardSize, true);
+  store.panelAnims.push_back(&AddPanelAnim(pile.Owner(), {-kShopBoardX, kShopBoardY}, 0.0F));
+  AddImage(pile.Owner(), "Pile", "panels/coin_pile", {0.0F, 70.0F});
+  SceneObject& counter = KitchenChild(pile.Owner(), "Counter");
+  PlaceRect(counter, kCentre, {0.0F, -185.0F}, {340.0F, 110.0F});
+  AddSliced(counter, "Pill", "ui/hud_panel", {20.0F, 0.0F}, {300.0F, 96.0F});
+  AddImage(counter, "Coin", "ui/coin", {-130.0F, 0.0F});
+  platform::TextLabel& number = AddLabel(counter, "Text", "0", 60.0F, {40.0F, -2.0F}, {200.0F, 90.0F});
+  number.wrap = false;
+  auto& coins = counter.AddComponent<tolu::kitchen::mirel::TBQHudCoins>();
+  coins.txt = &number.Owner().AddComponent<tolu::ToluResponsiveText>();
+  coins.sfxAdded = "cling";
+  store.hudCoins = &coins;
+
+  // Right: the watch-an-ad offer. The whole board, and the play button on it, start the ad.
+  auto* s = &store;
+  Image& offer = AddSliced(view, "PanelWatchAd", "panels/board_shop", {0.0F, 0.0F}, kShopBoardSize, true);
+  store.panelAnims.push_back(&AddPanelAnim(offer.Owner(), {kShopBoardX, kShopBoardY}, 0.1F));
+  MakeButton(offer, [s] { s->WatchAdForCoins(); }, true);
+  AddImage(offer.Owner(), "Tv", "panels/watch_ad", {0.0F, 95.0F});
+  SceneObject& reward = KitchenChild(offer.Owner(), "Reward");
+  PlaceRect(reward, kCentre, {-70.0F, -110.0F}, {260.0F, 100.0F});
+  AddImage(reward, "Coin", "ui/coin", {-80.0F, 0.0F});
+  platform::TextLabel& plus = AddLabel(reward, "Text", "+25", 72.0F, {68.0F, -2.0F}, {170.0F, 90.0F});
+  plus.wrap = false;
+  plus.alignH = platform::TextAlignH::Left;
+  AddRoundButton(offer.Owner(), "BtnWatch", "green", "ui/icon_play", {130.0F, -185.0F}, 0.8F,
+                 [s] { s->WatchAdForCoins(); }, true);
+
+  // The close button on the offer's top-right corner, arriving last.
+  SceneObject& closeSlot = KitchenChild(view, "Close");
+  PlaceRect(closeSlot, kCentre, {0.0F, 0.0F}, {140.0F, 140.0F});
+  store.panelAnims.push_back(&AddPanelAnim(closeSlot, {kShopBoardX + kShopBoardSize.x / 2.0F - 50.0F,
+                                                       kShopBoardY + kShopBoardSize.y / 2.0F - 50.0F}, 0.2F));
+  AddRoundButton(closeSlot, "BtnClose", "red", "panels/icon_close", {0.0F, 0.0F}, 0.8F, [s] { s->Show(false); }, true);
+
+  // The alert line under the boards.
+  SceneObject& alert = KitchenChild(view, "Alert");
+  PlaceRect(alert, kCentre, {0.0F, -400.0F}, {1200.0F, 100.0F});
+  auto& line = alert.AddComponent<tolu::kitchen::mirel::TBQStoreAlert>();
+  line.txt = &alert.AddComponent<platform::TextLabel>();
+  line.txt->font = kFont;
+  line.txt->fontSize = 64.0F;
+  line.txt->color = kAlert;
+  line.txt->wrap = false;
+  store.alert = &line;
+}
+
+platform::TemplatePtr CoinShopTemplate() {
+  static const platform::TemplatePtr templ = TKMStore::Template(BuildCoinShopView);
+  return templ;
+}
+
+}  // namespace content

@@ -1,0 +1,185 @@
+#include "content/select/SelectTemplates.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/TChBuilderConfig.h"
+#include "characters/TChBuilderConfigLoader.h"
+#include "content/characters/CharacterRig.h"
+#include "content/characters/KitchenChefTemplate.h"
+#include "content/characters/SelectChefTemplate.h"
+#include "content/kitchen/KitchenSprites.h"
+#include "content/select/FollowWorldAnchor.h"
+#include "content/select/SelectWidgets.h"
+#include "kitchen/game/TKMConstants.h"
+#include "platform/input/PointerArea.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "scenes/TKMSelectCharacter.h"
+#include "scenes/TKMSelectPanelTabDressUpCharacter.h"
+#include "scenes/TKMSelectPanelTabDressUpCharacterAccessory.h"
+#include "scenes/TKMSelectPanelTabDressUpItem.h"
+
+namespace content::select {
+namespace {
+
+using platform::Image;
+using platform::SceneObject;
+using platform::SpriteRenderer;
+using platform::Vec2;
+using platform::Vec3;
+namespace mirel = tolu::kitchen::mirel;
+
+// World sorting orders of a chef view: the podium behind the chef, the signs in front of both.
+constexpr int kSortPodium = -10;
+constexpr int kSortSign = 20;
+
+SpriteRenderer& AddSprite(SceneObject& parent, const char* name, Vec3 at, int order, const char* path) {
+  return AddKitchenSprite(parent, name, at, order, path, 1.0F, "Select chef");
+}
+
+}  // namespace
+
+platform::TemplatePtr SelectCharacterTemplate() {
+  static const platform::TemplatePtr templ = platform::Template::Create("SelectCharacter", [](SceneObject& root) {
+    auto& view = root.AddComponent<mirel::TKMSelectCharacter>();
+    // Taps land anywhere on the chef or the podium.
+    auto& area = root.AddComponent<platform::PointerArea>();
+    area.size = {4.4F, 5.4F};
+    area.offset = {0.0F, 0.55F};
+
+    AddSprite(root, "Podium", kPodiumAt, kSortPodium, "select/podium");
+    SceneObject& chef = KitchenChild(root, "Chef");
+    chef.GetTransform().SetLocalPosition(kChefAt);
+    chef.GetTransform().SetLocalScale({kChefScale, kChefScale, 1.0F});
+    view.character = BuildSelectChef(chef).character;
+
+    // Locked: the coin and the price on a tag across the podium, a padlock at the chef's shoulder.
+    SpriteRenderer& coin = AddSprite(root, "Coin", kSignAt + Vec3{-0.62F, 0.0F, 0.0F}, kSortSign + 1, "ui/coin");
+    view.srCoin = &coin;
+    AddSprite(coin.Owner(), "Tag", {0.62F, 0.0F, 0.0F}, kSortSign, "select/price_tag");
+    AddSprite(coin.Owner(), "Lock", {2.25F, 3.0F, 0.0F}, kSortSign + 2, "select/lock");
+    SceneObject& feeAnchor = KitchenChild(coin.Owner(), "FeeAnchor");
+    feeAnchor.GetTransform().SetLocalPosition({1.02F, -0.02F, 0.0F});
+
+    // Unlocked: the green play button on the podium.
+    SpriteRenderer& play = AddSprite(root, "Play", kSignAt, kSortSign, "ui/button_green");
+    play.Owner().GetTransform().SetLocalScale({0.8F, 0.8F, 1.0F});
+    AddSprite(play.Owner(), "Icon", {0.0F, 0.0F, 0.0F}, kSortSign + 1, "ui/icon_play");
+    view.srPlay = &play;
+
+    // The price is text, so it lives on the UI layer above the world and follows its anchor.
+    if (SceneObject* layer = root.GetScene().Find("Canvas/StripLabels")) {
+      platform::TextLabel& fee = AddLabel(*layer, "Fee", "0", 60.0F, {0.0F, 0.0F}, {150.0F, 80.0F});
+      auto& follow = fee.Owner().AddComponent<FollowWorldAnchor>();
+      follow.anchor = &feeAnchor.GetTransform();
+      view.txtFee = &fee;
+    }
+  });
+  return templ;
+}
+
+platform::TemplatePtr DressUpItemTemplate() {
+  static const platform::TemplatePtr templ = platform::Template::Create("DressUpItem", [](SceneObject& root) {
+    platform::RectTransform& rt = platform::RectTransform::Of(root);
+    rt.SetAnchors(kCentre, kCentre);
+    rt.SetSizeDelta({300.0F, 284.0F});
+    auto& item = root.AddComponent<mirel::TKMSelectPanelTabDressUpItem>();
+    AddSliced(root, "Card", "select/card", {0.0F, 0.0F}, {300.0F, 284.0F}, true);
+    // The preview chef's 512-unit square a little under half size: hat to knees above the button,
+    // inside the card.
+    SceneObject& figure = AddRect(root, "Figure", {0.0F, 12.0F}, {512.0F, 512.0F});
+    figure.GetTransform().SetLocalScale({0.46F, 0.46F, 1.0F});
+    item.parentCharacter = &figure;
+
+    Image& btn = AddSliced(root, "Btn", "select/button_buy", {0.0F, -98.0F}, {220.0F, 76.0F});
+    item.imgBtn = &btn;
+    platform::TextLabel& fee = AddLabel(btn.Owner(), "Fee", "0", 48.0F, {26.0F, 2.0F}, {120.0F, 64.0F}, kWhite);
+    AddImage(fee.Owner(), "Coin", "ui/coin", {-82.0F, 0.0F}, 0.6F);
+    item.txtFee = &fee;
+    item.txtWear = &AddLabel(btn.Owner(), "Wear", "WEAR", 44.0F, {0.0F, 2.0F}, {200.0F, 64.0F}, kWhite);
+    item.imgLocked = &AddImage(root, "Lock", "select/lock", {108.0F, 100.0F}, 0.6F);
+
+    auto* i = &item;
+    MakeButton(root, [i] { i->TapPurchaseOrWear(); });
+  });
+  return templ;
+}
+
+platform::TemplatePtr DressUpPreviewTemplate(const std::string& cuisineId) {
+  static std::map<std::string, platform::TemplatePtr> made;
+  if (auto it = made.find(cuisineId); it != made.end()) return it->second;
+  platform::TemplatePtr templ = platform::Template::Create("Preview", [cuisineId](SceneObject& root) {
+    platform::RectTransform& rt = platform::RectTransform::Of(root);
+    rt.SetAnchors(kCentre, kCentre);
+    rt.SetSizeDelta({512.0F, 512.0F});
+    root.AddComponent<mirel::TKMSelectPanelTabDressUpCharacter>();
+
+    static const std::shared_ptr<const tolu::charbuilding::TChBuilderConfig> config =
+        tolu::charbuilding::TChBuilderConfigLoader::Load();
+    const tolu::charbuilding::CharacterModelPtr model = mirel::TKMConstants::GetGameCharacter(cuisineId);
+    auto part = [&](const char* id) { return model ? model->GetPart(id) : nullptr; };
+    auto colour = [&](const char* id) {
+      auto p = part(id);
+      return config && p ? config->GetPartColor(id, p->color) : platform::Color::White();
+    };
+    // A layer of the 512-unit canvas (or the 256-unit arm canvas) showing "chars/parts/<name>".
+    auto layer = [](SceneObject& parent, const char* name, const std::string& sprite, platform::Color tint) {
+      Image& image = AddImage(parent, name, std::string(kPartFolder) + "/" + sprite, {0.0F, 0.0F});
+      image.color = tint;
+      return &image;
+    };
+    auto sprite = [&](const char* id, const char* suffix = "") {
+      auto p = part(id);
+      return p ? p->SpritePath() + suffix : std::string();
+    };
+    auto slot = [](SceneObject& parent, const std::string& id) {
+      std::string name = "Acc" + id;
+      name[3] = static_cast<char>(name[3] - 'a' + 'A');
+      SceneObject& obj = AddRect(parent, name, {0.0F, 0.0F}, {512.0F, 512.0F});
+      auto& image = obj.AddComponent<Image>();
+      image.raycastTarget = false;
+      auto& acc = obj.AddComponent<mirel::TKMSelectPanelTabDressUpCharacterAccessory>();
+      acc.id = id;
+      acc.img = &image;
+      obj.SetActive(false);
+    };
+
+    // Back to front, as the chefs of the strip are drawn.
+    const platform::Color skin = colour("head");
+    if (part("hair")) layer(root, "HairBack", sprite("hair", "_back"), colour("hair"));
+    if (part("cloth")) layer(root, "Cloth", sprite("cloth"), colour("cloth"));
+    for (int side = 0; side < 2; ++side) {
+      // The arms pivot at the shoulders, (-84, -100) and (84, -100) from the centre; the right one mirrored.
+      SceneObject& arm = AddRect(root, side == 0 ? "ArmL" : "ArmR", {side == 0 ? -84.0F : 84.0F, -100.0F},
+                                 {256.0F, 256.0F});
+      if (side == 1) arm.GetTransform().SetLocalScale({-1.0F, 1.0F, 1.0F});
+      layer(arm, "Skin", "hand_a", skin);
+      if (part("cloth")) layer(arm, "Sleeve", sprite("cloth", "_hand"), platform::Color::White());
+      if (side == 0) slot(arm, "hand");
+    }
+    slot(root, "neck");
+    layer(root, "Head", sprite("head"), skin);
+    if (part("nose")) layer(root, "Nose", sprite("nose"), colour("nose"));
+    if (part("eyes")) layer(root, "Eyes", sprite("eyes"), colour("eyes"));
+    if (part("mouth")) layer(root, "Mouth", sprite("mouth"), colour("mouth"));
+    slot(root, "mustache");
+    slot(root, "glasses");
+    if (part("hair")) layer(root, "HairFront", sprite("hair", "_front"), colour("hair"));
+    if (part("eyebrows")) layer(root, "Eyebrows", sprite("eyebrows"), colour("eyebrows"));
+    const std::string hat = part("hat") ? sprite("hat") : std::string(kChefDefaultHat);
+    layer(root, "Hat", hat, platform::Color::White());
+    for (Image* image : root.GetComponentsInChildren<Image>(true)) image->raycastTarget = false;
+  });
+  made.emplace(cuisineId, templ);
+  return templ;
+}
+
+}  // namespace content::select

@@ -1,0 +1,163 @@
+#include "shell/ImageDownloader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "input_ui/Print.h"
+#include "platform/net/CacheFileName.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFolder.h"
+
+namespace tolu {
+// Named, not anonymous: a unity build compiles this file together with others of the folder.
+namespace image_download_detail {
+
+constexpr int kJpgQuality = 90;
+
+// An SDL stream that writes into a growing byte buffer, so JPG bytes can be written whole and
+// atomically like every other file.
+struct ByteSink {
+  std::vector<std::uint8_t> bytes;
+  std::size_t pos = 0;
+
+  static ByteSink& Of(SDL_RWops* rw) { return *static_cast<ByteSink*>(rw->hidden.unknown.data1); }
+
+  static SDL_RWops* Open(ByteSink& sink) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &sink;
+    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(Of(c).bytes.size()); };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+      ByteSink& s = Of(c);
+      const Sint64 base = whence == RW_SEEK_SET   ? 0
+                          : whence == RW_SEEK_CUR ? static_cast<Sint64>(s.pos)
+                                                  : static_cast<Sint64>(s.bytes.size());
+      const Sint64 to = base + offset;
+      if (to < 0) return SDL_SetError("seek before the start");
+      s.pos = static_cast<std::size_t>(to);
+      return to;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+      ByteSink& s = Of(c);
+      const std::size_t n = size * count;
+      if (s.bytes.size() < s.pos + n) s.bytes.resize(s.pos + n);
+      if (n > 0) std::memcpy(s.bytes.data() + s.pos, data, n);
+      s.pos += n;
+      return count;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+      SDL_FreeRW(c);
+      return 0;
+    };
+    return rw;
+  }
+};
+
+std::vector<std::uint8_t> EncodeJpg(const platform::Texture& image, std::string* error) {
+  ByteSink sink;
+  SDL_RWops* rw = ByteSink::Open(sink);
+  if (rw == nullptr || IMG_SaveJPG_RW(image.Surface(), rw, 1, kJpgQuality) != 0 || sink.bytes.empty()) {
+    if (error != nullptr) *error = std::string("cannot encode JPG: ") + SDL_GetError();
+    return {};
+  }
+  return std::move(sink.bytes);
+}
+
+// The picture in bytes, refused before decoding unless its header is a PNG or JPEG within limits.
+platform::TexturePtr Decode(std::span<const std::uint8_t> bytes, const platform::ImageLimits& limits,
+                            std::string* error) {
+  if (!platform::CheckImageHeader(bytes.data(), bytes.size(), limits, error)) return nullptr;
+  std::string why;
+  platform::TexturePtr image = platform::Texture::LoadMemory(bytes, &why);
+  if (!image && error != nullptr) *error = "cannot decode the image: " + why;
+  return image;
+}
+
+std::span<const std::uint8_t> BytesOf(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace image_download_detail
+
+
+ImageDownloader::ImageDownloader(platform::HttpOptions options, platform::ImageLimits limits)
+    : _client(std::move(options)), _limits(limits) {}
+
+std::filesystem::path ImageDownloader::LocalPath(std::string_view url, std::string_view filename) {
+  const std::filesystem::path folder = platform::DataFolder::Path();
+  if (folder.empty()) return {};
+  return platform::CacheFilePath(folder, url, IsPngName(filename) ? "png" : "jpg");
+}
+
+void ImageDownloader::Download(const std::string& url, const std::string& filename, Result result,
+                               IfExists ifExists) {
+  const std::filesystem::path local = LocalPath(url, filename);
+  std::error_code ec;
+  if (!local.empty() && std::filesystem::is_regular_file(local, ec)) {
+    std::string error;
+    const std::optional<std::string> bytes = platform::AtomicFile::Read(local, &error);
+    platform::TexturePtr cached =
+        bytes ? image_download_detail::Decode(image_download_detail::BytesOf(*bytes), _limits, &error) : nullptr;
+    if (cached) {
+      if (ifExists) ifExists(cached);
+      return;
+    }
+    // A damaged cache entry is dropped and fetched again rather than failing forever.
+    nuvo::Print::Warn("cached image " + local.filename().string() + " is unusable (" + error +
+                      "): downloading it again");
+    std::filesystem::remove(local, ec);
+  }
+
+  Downloading = true;
+  const bool png = IsPngName(filename);
+  _client.Get(url, [this, url, png, local, result = std::move(result)](const platform::HttpResponse& http) {
+    Finish(http, url, png, local, result);
+    if (_client.Pending() == 0) Downloading = false;
+  });
+}
+
+void ImageDownloader::Update() { _client.Poll(); }
+
+void ImageDownloader::Finish(const platform::HttpResponse& http, const std::string& url, bool png,
+                             const std::filesystem::path& local, const Result& result) {
+  DownloadResponse<Image> response = ResponseOf<Image>(http);
+  if (!response.IsError) {
+    std::string error;
+    response.Data = image_download_detail::Decode(http.body, _limits, &error);
+    if (!response.Data) {
+      response.IsError = true;
+      response.Error = error;
+    }
+  }
+  if (response.IsError) {
+    nuvo::Print::Warn("download error: " + response.Error + ", url " + url);
+    if (result) result(response);
+    return;
+  }
+
+  // The picture is good; a cache that cannot be written only costs a download next time.
+  std::string error;
+  const std::vector<std::uint8_t> encoded =
+      png ? response.Data->EncodePng(&error) : image_download_detail::EncodeJpg(*response.Data, &error);
+  if (local.empty()) {
+    nuvo::Print::Warn("image not cached: there is no data folder, url " + url);
+  } else if (encoded.empty() ||
+             !platform::AtomicFile::Write(
+                 local, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()), &error)) {
+    nuvo::Print::Warn("image not cached: " + error + ", url " + url);
+  }
+  if (result) result(response);
+}
+
+}  // namespace tolu

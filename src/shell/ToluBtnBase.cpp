@@ -1,0 +1,13 @@
+#include "shell/ToluBtnBase.h"
+
+#include <utility>
+
+namespace tolu {
+
+void ToluBtnBase::InitBtn(platform::Camera* camera, std::function<void()> onTap) {
+  InitTappable(camera);
+  AddScaleListener(PressedScale, ReleasedScale);
+  if (onTap) OnEndInside.Add([onTap = std::move(onTap)](const platform::PointerEventData&) { onTap(); });
+}
+
+}  // namespace tolu

@@ -1,0 +1,131 @@
+#include "shell/ToluIconMoreGames.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/device/LinkOpener.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "shell/ToluPlatformChecker.h"
+#include "shell/ToluPlatformDependentString.h"
+
+namespace tolu {
+
+std::string ToluIconMoreGames::AppModel::Url() const {
+  ToluPlatformDependentString links{iosUrl, googleUrl, webUrl};
+  return links.Get();
+}
+
+ToluIconMoreGames& ToluIconMoreGames::Init(nuvo::ISceneStarter* starter) {
+  (void)starter;
+  _rt = icon != nullptr ? icon : &platform::RectTransform::Of(Owner());
+  _rt->SetAnchoredPosition(hidePos);
+  _rt->Owner().SetActive(false);
+  if (txtAd != nullptr) txtAd->Owner().SetActive(ToluPlatformChecker().IsGoogle());
+  ScheduleAutoNext();
+  return *this;
+}
+
+void ToluIconMoreGames::Show(bool flag, std::function<void()> onDone) {
+  if (_rt == nullptr) return;
+  const platform::Vec2 from = flag ? hidePos : showPos;
+  const platform::Vec2 to = flag ? showPos : hidePos;
+  if (flag) {
+    _rt->Owner().SetActive(true);
+    Render();
+  }
+  _rt->SetAnchoredPosition(from);
+  const platform::Vec2 control = (from + to) * 0.5F + controlPos;
+  _bezier.emplace(from, to, control, durationMove, 0.0F);
+  _bezier->Cur.Add([this](platform::Vec2 at) { _rt->SetAnchoredPosition(at); });
+  _bezier->OnDone.Add([this, flag, onDone = std::move(onDone)] {
+    // This closure goes with the curve: what it holds is copied out first.
+    ToluIconMoreGames* self = this;
+    const bool shown = flag;
+    std::function<void()> run = onDone;
+    self->_bezier.reset();
+    self->_rt->Owner().SetActive(shown);
+    if (shown) {
+      self->Shake();
+    } else {
+      self->_twShake.reset();
+      self->_rt->SetLocalRotation(0.0F);
+    }
+    if (run) run();
+  });
+}
+
+void ToluIconMoreGames::Render() {
+  const AppModel* model = CurModel();
+  if (model == nullptr) return;
+  if (imgIcon != nullptr) {
+    imgIcon->sprite = model->sprite;
+    imgIcon->color.a = 0.0F;
+  }
+  if (txtDesc != nullptr) {
+    txtDesc->text = model->desc;
+    txtDesc->color.a = 0.0F;
+  }
+  _twFade.emplace(0.0F, 1.0F, durationFade);
+  _twFade->OnLerp.Add([this](float value) {
+    const float alpha = std::clamp(value, 0.0F, 1.0F);
+    if (imgIcon != nullptr) imgIcon->color.a = alpha;
+    if (txtDesc != nullptr) txtDesc->color.a = alpha;
+  });
+  _twFade->OnDone.Add([this] { _twFade.reset(); });
+}
+
+void ToluIconMoreGames::SetNextModel() {
+  if (models.size() < 2) return;
+  _curModelIdx = (_curModelIdx + 1) % static_cast<int>(models.size());
+  Render();
+  ScheduleAutoNext();
+}
+
+void ToluIconMoreGames::ScheduleAutoNext() {
+  _delayer.emplace(delayShowNext);
+  _delayer->OnDone.Add([this] { SetNextModel(); });
+}
+
+void ToluIconMoreGames::Shake() {
+  nuvo::NSmoothPingPong::InitOptions rest;
+  rest.Value = 0.0F;
+  rest.Delay = ShakePause;
+  nuvo::PingPongOptions swing;
+  swing.From = -ShakeDegrees;
+  swing.To = ShakeDegrees;
+  swing.Duration = ShakeLeg;
+  swing.Count = ShakeLegs;
+  _twShake.emplace(rest, swing);
+  _twShake->Current.Add([this](float degrees) {
+    if (_rt != nullptr) _rt->SetLocalRotation(degrees);
+  });
+  _twShake->OnDone.Add([this] { Shake(); });
+}
+
+void ToluIconMoreGames::OnPointerClick(const platform::PointerEventData& eventData) {
+  (void)eventData;
+  const AppModel* model = CurModel();
+  if (model == nullptr) return;
+  const std::string url = model->Url();
+  if (!url.empty()) platform::LinkOpener::Open(url);
+  SetNextModel();
+}
+
+const ToluIconMoreGames::AppModel* ToluIconMoreGames::CurModel() const {
+  if (_curModelIdx < 0 || _curModelIdx >= static_cast<int>(models.size())) return nullptr;
+  return &models[static_cast<std::size_t>(_curModelIdx)];
+}
+
+void ToluIconMoreGames::Update(float dt) {
+  // What a step may start (a fade from the change of game, a wobble from the arrival) takes its
+  // first step in the next frame: the new picture shows at alpha 0 for one frame, as asked.
+  if (_twFade) _twFade->Run(dt);
+  if (_twShake) _twShake->Update(dt);
+  if (_bezier) _bezier->Update(dt);
+  if (_delayer) _delayer->UpdateTimer(dt);
+}
+
+}  // namespace tolu
