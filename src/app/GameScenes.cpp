@@ -131,6 +131,7 @@ void SetGameLaunch(GameLaunch launch) {
   options.autoplay = Launch().autoplay;
   options.mistakes = Launch().mistakes;
   options.rounds = Launch().rounds;
+  options.toSelect = Launch().cuisine.empty();
   options.injectPointer = Launch().injectPointer;
   options.quit = Launch().quit;
   *options.roundsPlayed = 0;

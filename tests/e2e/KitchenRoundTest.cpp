@@ -462,7 +462,7 @@ const RoundCase kRounds[] = {
     // Wrong taps and impatient customers.
     {"japanese", 0.3F, 4.0F, 0, 1, false, true, true},
     // No wrong tap, but customers too impatient for the longer orders: no bonus either.
-    {"mexican", 0.0F, 2.5F, 1, 1, false, false, true},
+    {"mexican", 0.0F, 2.0F, 1, 1, false, false, true},
 };
 
 class KitchenCuisineRoundTest : public KitchenRoundTest, public ::testing::WithParamInterface<RoundCase> {};

@@ -8,6 +8,8 @@
 #include "characters/TChBuilderConfigLoader.h"
 #include "content/characters/CustomerTemplate.h"
 #include "content/kitchen/IngredButton.h"
+#include "content/BotHand.h"
+#include "content/kitchen/EndingAutoPlayer.h"
 #include "content/kitchen/KitchenAutoPlayer.h"
 #include "content/kitchen/KitchenDecor.h"
 #include "content/kitchen/KitchenEnding.h"
@@ -137,7 +139,11 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   auto& runner = scene.CreateObject("Rounds").AddComponent<KitchenRoundRunner>();
   runner.controller = &controller;
   runner.rounds = options.rounds;
-  runner.replay = options.autoplay;
+  // A bot going through the whole game leaves each ending for the select scene with its own taps;
+  // then the runner only counts the rounds and ends the run. Otherwise the runner replays the kitchen.
+  const bool wholeGame = options.autoplay && options.toSelect;
+  runner.replay = options.autoplay && !wholeGame;
+  runner.reload = !wholeGame;
   runner.quit = options.quit;
   runner.roundsPlayed = options.roundsPlayed;
   if (options.autoplay) {
@@ -146,6 +152,17 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
     bot.mistakes = options.mistakes;
     bot.injectPointer = options.injectPointer;
     if (options.touch) bot.pointerId = 0;
+    if (wholeGame) {
+      auto& hand = scene.CreateObject("EndingAutoPlayer").AddComponent<EndingAutoPlayer>();
+      hand.choice = EndingAutoPlayer::Choice::Home;
+      hand.injectPointer = options.injectPointer;
+      hand.pointerId = bot.pointerId;
+      hand.rounds = options.rounds;
+      hand.roundsPlayed = options.roundsPlayed;
+    }
+    auto& closer = scene.CreateObject("AdAutoCloser").AddComponent<AdAutoCloser>();
+    closer.injectPointer = options.injectPointer;
+    closer.pointerId = bot.pointerId;
   }
 
   // Controllers in the order they are initialised: the sound player and the notification box first,

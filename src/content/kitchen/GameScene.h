@@ -25,8 +25,12 @@ struct GameSceneOptions {
   float mistakes = 0.1F;
   // The bot taps with a finger (touch id 0) instead of the mouse.
   bool touch = false;
-  // Rounds to play before quit runs; 0: no limit. After each round the scene is loaded again.
+  // Rounds to play before quit runs; 0: no limit. After each round the scene is loaded again (see
+  // toSelect).
   std::uint64_t rounds = 0;
+  // With autoplay, the bot leaves each round's ending for the select scene (home) with pointer taps,
+  // as a player going through the whole game would; otherwise the rounds runner replays the kitchen.
+  bool toSelect = false;
   // Queues a pointer event exactly as the backend queues a player's (screen pixels, y up).
   std::function<void(const platform::InputEvent&)> injectPointer;
   // Ends the run after this frame.

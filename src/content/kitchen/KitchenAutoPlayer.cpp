@@ -81,7 +81,7 @@ TKMGameHudIngred* KitchenAutoPlayer::WrongButton(const std::vector<std::string>&
     if (std::find(wanted.begin(), wanted.end(), b->Id) == wanted.end()) wrong.push_back(b);
   }
   if (wrong.empty()) return nullptr;
-  return wrong[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(wrong.size()) - 1))];
+  return wrong[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(wrong.size())))];
 }
 
 void KitchenAutoPlayer::Press(TKMGameHudIngred& button) {

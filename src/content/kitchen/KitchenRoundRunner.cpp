@@ -27,7 +27,7 @@ void KitchenRoundRunner::Update(float dt) {
     if (quit) quit();
     return;
   }
-  Owner().GetScene().Manager().LoadScene(kGameScene);
+  if (reload) Owner().GetScene().Manager().LoadScene(kGameScene);
 }
 
 }  // namespace content

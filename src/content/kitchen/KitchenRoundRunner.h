@@ -23,6 +23,8 @@ class KitchenRoundRunner : public platform::Component {
   std::uint64_t rounds = 0;
   // Whether the kitchen is played again after a round when no count was given.
   bool replay = false;
+  // Whether the runner itself loads the next round; off when the bot taps through the ending.
+  bool reload = true;
   // Seconds between the end of a round and the next one (or the end of the run): long enough for the
   // ending's receipt to print and bank the round's coins.
   float wait = 6.0F;

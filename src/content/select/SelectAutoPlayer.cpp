@@ -1,5 +1,7 @@
 #include "content/select/SelectAutoPlayer.h"
 
+#include "content/BotHand.h"
+#include "platform/app/AppEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -19,7 +21,14 @@ void SelectAutoPlayer::Update(float dt) {
     _releasePending = false;
     return;
   }
-  if (_tappedChef) return;
+  // Hands off while a full-screen ad or the consent form is up: it takes every press.
+  if (platform::AppEvents::overlayUp) return;
+  if (_tappedChef) {
+    // Still here long after the tap: it was lost (an ad opened under the finger); tap again.
+    _sinceTap += dt;
+    if (_sinceTap < retryAfter) return;
+    _tappedChef = false;
+  }
   TKMSelectCharacter* chef = controller->CurCharacter();
   if (chef == nullptr || controller->IsAnimating()) return;
   if (_wait < 0.0F) _wait = delay;
@@ -35,6 +44,7 @@ void SelectAutoPlayer::Update(float dt) {
     const platform::Vec3 screen = camera->WorldToScreenPoint(world);
     Press({screen.x, screen.y});
     _tappedChef = true;
+    _sinceTap = 0.0F;
     return;
   }
   // Towards the nearest unlocked chef, preferring the earlier ones (the first is free).
@@ -51,22 +61,13 @@ void SelectAutoPlayer::Update(float dt) {
   }
   if (target < 0) return;
   auto* button = target < cur ? controller->btnPrev : controller->btnNext;
-  if (button != nullptr) Press(ScreenCentre(button->Owner()));
+  if (button != nullptr) Press(UiScreenCentre(button->Owner()));
 }
 
 void SelectAutoPlayer::Press(platform::Vec2 screen) {
   _pressedAt = screen;
   injectPointer({platform::PointerPhase::Down, pointerId, _pressedAt});
   _releasePending = true;
-}
-
-platform::Vec2 SelectAutoPlayer::ScreenCentre(platform::SceneObject& obj) {
-  const auto corners = platform::RectTransform::Of(obj).GetWorldCorners();
-  const platform::Vec3 centre = (corners[0] + corners[2]) * 0.5F;
-  const platform::Canvas* canvas = platform::Canvas::RootOf(obj);
-  const platform::Camera* camera = canvas != nullptr ? canvas->EffectiveCamera() : platform::Camera::Main();
-  const platform::Vec3 screen = camera != nullptr ? camera->WorldToScreenPoint(centre) : centre;
-  return {screen.x, screen.y};
 }
 
 }  // namespace content

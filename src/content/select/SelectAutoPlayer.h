@@ -29,8 +29,10 @@ class SelectAutoPlayer : public platform::Component {
   std::function<void(const platform::InputEvent&)> injectPointer;
   // The pointer the bot taps with: the mouse (kMouseLeft) or a finger (a touch id from 0).
   int pointerId = platform::kMouseLeft;
+  // Seconds after a tap on the chef that did not leave the scene before the bot taps again.
+  float retryAfter = 3.0F;
 
-  // Whether the bot has tapped the chef (it does so once per scene).
+  // Whether the bot has tapped the chef (once per scene, unless the tap was lost).
   bool HasTappedChef() const { return _tappedChef; }
 
  protected:
@@ -38,12 +40,11 @@ class SelectAutoPlayer : public platform::Component {
 
  private:
   void Press(platform::Vec2 screen);
-  // The screen point of a UI object's centre.
-  static platform::Vec2 ScreenCentre(platform::SceneObject& obj);
 
   float _wait = -1.0F;
   bool _releasePending = false;
   bool _tappedChef = false;
+  float _sinceTap = 0.0F;
   platform::Vec2 _pressedAt;
 };
 

@@ -9,6 +9,7 @@
 #include "audio/ToluSceneSfxManager.h"
 #include "characters/TChBuilderConfigLoader.h"
 #include "content/BackgroundCover.h"
+#include "content/BotHand.h"
 #include "content/kitchen/KitchenHud.h"
 #include "content/kitchen/KitchenLayout.h"
 #include "content/kitchen/KitchenSprites.h"
@@ -279,6 +280,9 @@ void BuildSelect(platform::Scene& scene, const SelectSceneOptions& options) {
     bot.controller = &controller;
     bot.injectPointer = options.injectPointer;
     if (options.touch) bot.pointerId = 0;
+    auto& closer = scene.CreateObject("AdAutoCloser").AddComponent<AdAutoCloser>();
+    closer.injectPointer = options.injectPointer;
+    closer.pointerId = bot.pointerId;
   }
 
   // Controllers in the order they are initialised: the sound player, the notification box and the

@@ -171,15 +171,16 @@ void TKMGameController::GenerateNewOrder() {
   }
   _isCustomerTransitioning = false;
   if (AllCustomers.empty()) return;
-  // The same customer object never serves two orders in a row.
+  // The same customer object never serves two orders in a row; the others are equally likely
+  // (Random::Range excludes its upper end).
   TKMCustomer* next = nullptr;
   if (_curCustomer == nullptr || AllCustomers.size() < 2) {
-    next = AllCustomers[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(AllCustomers.size()) - 1))];
+    next = AllCustomers[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(AllCustomers.size())))];
   } else {
     std::vector<TKMCustomer*> others;
     for (TKMCustomer* c : AllCustomers)
       if (c != _curCustomer) others.push_back(c);
-    next = others[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(others.size()) - 1))];
+    next = others[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(others.size())))];
   }
   CurOrder = _orderGenerator->GenerateOrder();
   _curCustomer = next;

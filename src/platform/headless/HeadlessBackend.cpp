@@ -30,6 +30,9 @@ bool HeadlessBackend::EnableDrawing(std::string* error) {
   if (_renderer != nullptr) return true;
   if (!_videoStarted) {
     SetEnv("SDL_VIDEODRIVER", "dummy");  // Open sets it too; drawing never reaches a real display
+    // SDL would turn Ctrl-C and SIGTERM into a quit event, which no headless loop reads: keep their
+    // default, ending the process, so a long headless run can always be stopped.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       if (error != nullptr) *error = std::string("cannot start SDL video: ") + SDL_GetError();
       return false;
