@@ -162,6 +162,8 @@ TEST_F(PromoLinksTest, FilesScriptsAndShellLookingTextsAreRefusedWithALogLineAnd
       "https://example.org/%zz",
       "https://",
       "https:///etc/passwd",
+      "ftp://example.org/game",
+      "example.org",
       "https://" + std::string(LinkOpener::MaxLength, 'a'),
   };
   // Even with recording forced off, a refused link never reaches the system's opener.

@@ -1,0 +1,597 @@
+// The whole game from a first start, in-process on the headless backend from the built assets, played
+// by the test's finger through pointer events only: the splash, the menu, the select scene, a round
+// of "american" in the kitchen, its ending and home to the select scene, an upgrade, a dress-up item,
+// the coin shop's rewarded ad watched to its end and one closed early, the music and sound switches,
+// and the reset question answered no and then yes. After each step the three saved documents on disk
+// must say what the player did. Every step's screen is drawn into LK_RENDER_DIR/flow-<step>.png.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ads/TBQAdSystem.h"
+#include "app/GameScenes.h"
+#include "content/SplashScene.h"
+#include "content/kitchen/GameScene.h"
+#include "content/menu/MenuScene.h"
+#include "content/select/SelectScene.h"
+#include "core/NEngine.h"
+#include "kitchen/game/TKMCharacterAccessory.h"
+#include "kitchen/game/TKMCustomer.h"
+#include "kitchen/game/TKMEndingReceipt.h"
+#include "kitchen/game/TKMEndingResult.h"
+#include "kitchen/game/TKMGameBubble.h"
+#include "kitchen/game/TKMGameBubbleItemBase.h"
+#include "kitchen/game/TKMGameController.h"
+#include "kitchen/game/TKMGameEnding.h"
+#include "kitchen/game/TKMGameHudIngred.h"
+#include "kitchen/game/TKMSystem.h"
+#include "kitchen/game/ToluCookNotif.h"
+#include "platform/ads/HouseAdSettings.h"
+#include "platform/ads/HouseAdView.h"
+#include "platform/app/App.h"
+#include "platform/audio/AudioLoaders.h"
+#include "platform/device/PlatformInfo.h"
+#include "platform/device/Random.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageLoaders.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/TempFolder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "scenes/TKMMenuBtnPlay.h"
+#include "scenes/TKMSelectCharacter.h"
+#include "scenes/TKMSelectController.h"
+#include "scenes/TKMSelectPanel.h"
+#include "scenes/TKMSelectPanelTabDressUp.h"
+#include "scenes/TKMSelectPanelTabDressUpItem.h"
+#include "scenes/TKMSelectPanelTabProgressItem.h"
+#include "shell/ToluSceneLoader.h"
+#include "shell/panels/TBQSettingsBtnToggle.h"
+#include "shell/panels/TBQStoreAlert.h"
+#include "shell/panels/TKMSettings.h"
+#include "shell/panels/TKMStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::SceneObject;
+using platform::Vec2;
+using tolu::kitchen::TKOrderType;
+using tolu::kitchen::mirel::TKMGameController;
+using tolu::kitchen::mirel::TKMGameEnding;
+using tolu::kitchen::mirel::TKMGameHudIngred;
+using tolu::kitchen::mirel::TKMSelectController;
+using tolu::kitchen::mirel::TKMSettings;
+using tolu::kitchen::mirel::TKMStore;
+using tolu::kitchen::mirel::TKMSystem;
+
+constexpr float kFlowDt = platform::App::kHeadlessDt;
+constexpr int kFlowFinger = 0;
+constexpr const char* kFlowCuisine = "american";
+// The coin shop's reward for a watched ad.
+constexpr int kFlowAdReward = 25;
+
+int FlowFrames(float seconds) { return static_cast<int>(std::lround(seconds / kFlowDt)); }
+
+class FlowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
+    platform::RegisterImageLoaders();
+    platform::RegisterAudioLoaders();
+    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(app::LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
+  }
+
+  // A first start: the data folder holds only the answer to the ads' consent question.
+  void SetUp() override {
+    dataDir = data.Path();
+    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";
+    platform::DataFolder::SetOverride(dataDir);
+  }
+
+  void TearDown() override {
+    app::SetGameLaunch({});
+    platform::DataFolder::SetOverride({});
+  }
+
+  // Opens the app on a 1920 x 1080 headless screen that can be drawn, and loads the first scene of the
+  // build, as the game starts. No bot plays: every tap is the test's.
+  void Open() {
+    platform::Random::Seed(20261224);
+    auto owned = std::make_unique<platform::HeadlessBackend>();
+    backend = owned.get();
+    platform::AppSettings settings;
+    settings.width = 1920;
+    settings.height = 1080;
+    std::string error;
+    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
+    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+    app::RegisterScenes(application.Scenes());
+    app::GameLaunch launch;
+    launch.quit = [this] { application.RequestQuit(); };
+    app::SetGameLaunch(std::move(launch));
+    sceneLoads = application.Scenes().OnSceneLoaded.Add([this](platform::Scene&) { ++loads; });
+    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kSplashScene));
+    ASSERT_EQ(ActiveScene().BuildIndex(), 0);
+    Step();
+    sys = nuvo::NEngine::Instance()->GetSystem<TKMSystem>();
+    loader = nuvo::NEngine::Instance()->GetSystem<tolu::ToluSceneLoader>();
+    store = nuvo::NEngine::Instance()->GetSystem<TKMStore>();
+    ads = nuvo::NEngine::Instance()->GetSystem<nuvo::TBQAdSystem>();
+    ASSERT_NE(sys, nullptr);
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(ads, nullptr);
+  }
+
+  platform::Scene& ActiveScene() { return *application.Scenes().ActiveScene(); }
+  std::string Active() { return ActiveScene().Name(); }
+  SceneObject* Find(const std::string& path) { return ActiveScene().Find(path); }
+
+  void Step() {
+    application.PointerEvents().AdvanceTime(kFlowDt);
+    application.RunFrame(kFlowDt);
+  }
+  void Run(float seconds) {
+    for (int i = FlowFrames(seconds); i > 0; --i) Step();
+  }
+  template <typename Pred>
+  bool RunUntil(Pred done, float maxSeconds) {
+    for (int i = FlowFrames(maxSeconds); i > 0 && !done(); --i) Step();
+    return done();
+  }
+  // The scene is name, its controllers have started and the loader's overlay has gone.
+  bool Settled(const std::string& name) {
+    return Active() == name && !loader->IsBusy() && !loader->canvasGroup->Owner().ActiveSelf();
+  }
+
+  // The screen point (pixels, y up) at the middle of a UI object, or of a sprite's bounds.
+  static Vec2 ScreenPoint(const SceneObject& obj) {
+    auto& o = const_cast<SceneObject&>(obj);
+    if (auto* sr = o.GetComponent<platform::SpriteRenderer>())
+      return platform::Camera::Main()->WorldToScreenPoint(sr->Bounds().center).XY();
+    const auto corners = platform::RectTransform::Of(o).GetWorldCorners();
+    const platform::Vec3 middle = (corners[0] + corners[2]) * 0.5F;
+    const platform::Canvas* canvas = platform::Canvas::RootOf(o);
+    const platform::Camera* camera = canvas != nullptr ? canvas->EffectiveCamera() : platform::Camera::Main();
+    return camera != nullptr ? camera->WorldToScreenPoint(middle).XY() : middle.XY();
+  }
+  // A finger's press, a frame, its release at the same point, a frame.
+  void TapScreen(Vec2 at) {
+    backend->InjectPointerDown(kFlowFinger, at.x, at.y);
+    Step();
+    backend->InjectPointerUp(kFlowFinger, at.x, at.y);
+    Step();
+  }
+  void Tap(const SceneObject& obj) { TapScreen(ScreenPoint(obj)); }
+  // Taps the object at path in the active scene, then lets the answer play out.
+  void Tap(const std::string& path, float settle = 0.5F) {
+    SceneObject* obj = Find(path);
+    ASSERT_NE(obj, nullptr) << path;
+    Tap(*obj);
+    Run(settle);
+  }
+
+  // A saved document as text ("" when missing), and parsed (null when missing or broken).
+  std::string Text(const char* name) const {
+    std::ifstream in(dataDir / name);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  json Doc(const char* name) const {
+    const json doc = json::parse(Text(name), nullptr, false);
+    return doc.is_discarded() ? json() : doc;
+  }
+  int SavedCoins() const { return Doc(TKMSystem::ProgressPath).value("c", -1); }
+  // The cuisine's record in "gp.json".
+  json SavedMode(const std::string& cuisine) const {
+    const json doc = Doc(TKMSystem::GameProgressPath);
+    if (doc.contains("modes"))
+      for (const json& mode : doc["modes"])
+        if (mode.value("id", "") == cuisine) return mode;
+    return {};
+  }
+  static json Entry(const json& list, const std::string& id) {
+    for (const json& e : list)
+      if (e.value("id", "") == id) return e;
+    return {};
+  }
+
+  // Draws the frame the game shows now into LK_RENDER_DIR/flow-<step>.png.
+  void Shot(const std::string& step) {
+    platform::Renderer renderer(backend->Renderer());
+    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
+    std::string error;
+    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
+    ASSERT_NE(frame, nullptr) << error;
+    EXPECT_TRUE(frame->SaveFile(std::string(LK_RENDER_DIR) + "/flow-" + step + ".png", &error)) << error;
+  }
+
+  TKMSelectController* SelectController() {
+    SceneObject* obj = Find("SelectController");
+    return obj != nullptr ? obj->GetComponent<TKMSelectController>() : nullptr;
+  }
+  // Waits for the select scene to settle with its controller started.
+  void WaitForSelect() {
+    ASSERT_TRUE(RunUntil([this] { return Settled(content::kSelectScene); }, 15.0F)) << Active();
+    select = SelectController();
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(RunUntil([this] { return select->SceneStarter() != nullptr; }, 1.0F));
+  }
+
+  // A full-screen house ad open over the game, of the kind named by root ("HouseInterstitialAd",
+  // "HouseRewardedAd"), or nullptr.
+  platform::HouseAdView* OpenAd(const char* root) {
+    SceneObject* obj = application.Scenes().PersistentScene().Find(root);
+    return obj != nullptr ? obj->GetComponent<platform::HouseAdView>() : nullptr;
+  }
+  // Taps the ad's close button once it works and waits for the ad to go.
+  void CloseAd(const char* root) {
+    platform::HouseAdView* view = OpenAd(root);
+    ASSERT_NE(view, nullptr) << root;
+    ASSERT_TRUE(RunUntil([view] { return view->CanClose(); }, platform::HouseAdSettings::kMaxCloseDelay + 1.0F));
+    Tap(*view->CloseButton());
+    ASSERT_TRUE(RunUntil([&] { return OpenAd(root) == nullptr; }, 2.0F)) << root << " stays open";
+  }
+
+  // The round, played by the finger: whenever a customer waits at the counter, the ingredient the
+  // bubble wants next, at a quick child's pace, until the round is over.
+  void PlayRound(TKMGameController& round) {
+    int frames = FlowFrames(400.0F);
+    while (!round.IsGameOver.Value && frames-- > 0) {
+      const auto* customer = round.CurCustomer();
+      const bool waiting = round.IsGameStarted.Value && !round.IsPausedState.Value && customer != nullptr &&
+                           !customer->IsMoving() && !round.IsCustomerTransitioning();
+      TKMGameHudIngred* button = waiting ? NextButton(round) : nullptr;
+      if (button == nullptr) {
+        Step();
+        continue;
+      }
+      Tap(button->Owner());
+      Run(0.35F);
+    }
+    ASSERT_TRUE(round.IsGameOver.Value) << "the round did not end";
+  }
+  static TKMGameHudIngred* NextButton(const TKMGameController& round) {
+    for (TKOrderType type : {TKOrderType::Food, TKOrderType::Drink, TKOrderType::Side}) {
+      const auto* part = round.bubbleOrder->Handler(type);
+      const std::string id = part != nullptr ? part->NextWanted() : std::string();
+      if (id.empty()) continue;
+      for (TKMGameHudIngred* b : round.hudIngreds)
+        if (b != nullptr && b->Id == id && !b->IsLocked && b->Owner().ActiveInHierarchy()) return b;
+      ADD_FAILURE() << "no button for " << id;
+      return nullptr;
+    }
+    return nullptr;
+  }
+
+  // ---- The steps, in the order a child plays them.
+
+  // The splash, the menu's entrance, play, the select scene with the centred chef.
+  void SplashMenuSelect() {
+    // A first start writes a new player's three documents.
+    EXPECT_EQ(Doc(TKMSystem::ProgressPath), json::parse(R"({"c":10})"));
+    EXPECT_EQ(Doc(TKMSystem::SettingsPath), json::parse(R"({"isBgmOn":true,"isSfxOn":true})"));
+    newPlayer = Doc(TKMSystem::GameProgressPath);
+    ASSERT_TRUE(newPlayer.contains("modes"));
+    ASSERT_EQ(newPlayer["modes"].size(), sys->BundleModes().size());
+    for (std::size_t i = 0; i < sys->BundleModes().size(); ++i) {
+      const auto& origin = sys->BundleModes()[i].Origin();
+      const json& mode = newPlayer["modes"][i];
+      SCOPED_TRACE(origin.id);
+      EXPECT_EQ(mode.value("id", ""), origin.id);
+      EXPECT_EQ(mode.value("isUnlocked", false), origin.unlockFee == 0);
+      EXPECT_EQ(mode.value("lvl", -1), 0);
+      EXPECT_EQ(mode.value("curLvlProgress", -1), 0);
+      EXPECT_EQ(mode.value("maxLvlProgress", -1), origin.initLevelUp);
+      for (const json& track : mode["levelUps"]) EXPECT_EQ(track.value("curLevel", -1), 0);
+      for (const json& item : mode["accessories"]) EXPECT_FALSE(item.value("isUnlocked", true));
+      EXPECT_EQ(mode["character"].value("accId", "?"), "");
+    }
+    Run(1.5F);
+    Shot("1-splash");
+
+    ASSERT_TRUE(RunUntil([this] { return Settled(content::kMenuScene); }, 20.0F)) << Active();
+    SceneObject* play = Find("BtnPlay");
+    ASSERT_NE(play, nullptr);
+    auto* btnPlay = play->GetComponent<tolu::kitchen::mirel::TKMMenuBtnPlay>();
+    ASSERT_TRUE(RunUntil([btnPlay] { return btnPlay->CanTap(); }, 10.0F));
+    Run(0.5F);
+    Shot("1-menu");
+    Tap("BtnPlay/Sprite", 0.0F);
+    ASSERT_NO_FATAL_FAILURE(WaitForSelect());
+    Run(0.5F);
+    Shot("1-select");
+    ASSERT_NE(select->CurCharacter(), nullptr);
+    EXPECT_EQ(select->CurCharacter()->Id, kFlowCuisine);
+    EXPECT_TRUE(select->CurCharacter()->IsUnlocked);
+    EXPECT_EQ(Doc(TKMSystem::GameProgressPath), newPlayer) << "nothing changed on the way";
+  }
+
+  // The centred chef, the round, the ending's OK and home, and back in the select scene.
+  void RoundAndBack() {
+    const int before = sys->Coins();
+    const platform::Vec3 chest = select->CurCharacter()->GetTransform().Position() + platform::Vec3{0.0F, 0.8F, 0.0F};
+    TapScreen(select->renderCamera->WorldToScreenPoint(chest).XY());
+    ASSERT_TRUE(RunUntil([this] { return Settled(content::kGameScene); }, 15.0F)) << Active();
+    SceneObject* obj = Find("GameController");
+    ASSERT_NE(obj, nullptr);
+    auto* round = obj->GetComponent<TKMGameController>();
+    ASSERT_EQ(round->CurModeId(), kFlowCuisine);
+    ASSERT_TRUE(RunUntil([round] { return round->IsGameStarted.Value; }, 10.0F));
+    Run(3.0F);
+    Shot("2-round");
+    ASSERT_NO_FATAL_FAILURE(PlayRound(*round));
+    // Customers take turns at random: over a whole round every one of them comes to the counter.
+    for (const auto* customer : round->AllCustomers) EXPECT_GT(customer->Likes, 0) << "a customer never came";
+
+    SceneObject* endingObj = Find("Canvas/Ending");
+    ASSERT_NE(endingObj, nullptr);
+    auto* ending = endingObj->GetComponent<TKMGameEnding>();
+    ASSERT_NE(ending, nullptr);
+    const int total = round->EndingModel.TotalCoins();
+    const int served = round->EndingModel.DeltaProgress;
+    const std::string unlocked = round->EndingModel.UnlockedIngredId;
+    EXPECT_GT(total, 0);
+    ASSERT_TRUE(RunUntil([ending] { return ending->IsBanked(); }, 30.0F));
+    EXPECT_EQ(sys->Coins(), before + total);
+    EXPECT_EQ(SavedCoins(), before + total);
+    Run(0.5F);
+    Shot("2-receipt");
+
+    Tap(ending->receipt->btnOk->Owner());
+    ASSERT_TRUE(RunUntil([ending] { return ending->result->btnOk->Owner().ActiveSelf(); }, 10.0F));
+    Run(1.0F);
+    Shot("2-result");
+    // A new level announces its ingredient first (OK), and then home is offered beside it.
+    if (!unlocked.empty()) {
+      Tap(ending->result->btnOk->Owner());
+      Run(1.0F);
+    }
+    ASSERT_TRUE(RunUntil([ending] { return ending->btnHome->ActiveInHierarchy(); }, 10.0F));
+    Run(0.5F);
+    Shot("2-home");
+    Tap(*ending->btnHome);
+    // Leaving asks for an interstitial, which the player closes over the select scene.
+    ASSERT_NO_FATAL_FAILURE(WaitForSelect());
+    if (OpenAd("HouseInterstitialAd") != nullptr) {
+      Shot("2-interstitial");
+      ASSERT_NO_FATAL_FAILURE(CloseAd("HouseInterstitialAd"));
+    }
+    Run(0.5F);
+    Shot("2-back");
+
+    EXPECT_EQ(sys->PlayCounter(), 1);
+    EXPECT_EQ(sys->Coins(), before + total);
+    EXPECT_EQ(SavedCoins(), before + total) << "banked once";
+    // The round's served customers went into the cuisine's level, saved on leaving.
+    const json mode = SavedMode(kFlowCuisine);
+    ASSERT_FALSE(mode.is_null());
+    const int need = sys->CurMode().Origin().initLevelUp;
+    EXPECT_EQ(mode.value("curLvlProgress", -1) + need * mode.value("lvl", -1), served);
+    EXPECT_EQ(mode.value("lvl", -1), served >= need ? 1 : 0);
+    if (!unlocked.empty()) {
+      EXPECT_EQ(mode["unlockedIngreds"], json::array({unlocked}));
+    }
+    EXPECT_EQ(select->CurCharacter()->Id, kFlowCuisine) << "the cuisine just played stays centred";
+  }
+
+  // The progress tab: the next level of the "coins" track.
+  void BuyUpgrade() {
+    const auto* levels = sys->CurMode().Origin().GetLevelUpItems("coins");
+    ASSERT_TRUE(levels != nullptr && levels->size() > 1);
+    const int fee = (*levels)[1].fee;
+    const int before = sys->Coins();
+    ASSERT_GE(before, fee) << "the round earned too little to buy";
+    const json kept = SavedMode(kFlowCuisine);
+    Tap("Canvas/Panel/TabProgress/Track_coins/BtnBuy");
+    EXPECT_EQ(sys->Coins(), before - fee);
+    EXPECT_EQ(SavedCoins(), before - fee);
+    json mode = SavedMode(kFlowCuisine);
+    EXPECT_EQ(Entry(mode["levelUps"], "coins").value("curLevel", -1), 1);
+    EXPECT_EQ(Entry(mode["levelUps"], "perfect").value("curLevel", -1), 0);
+    // Nothing else of the cuisine changed.
+    mode["levelUps"] = kept["levelUps"];
+    EXPECT_EQ(mode, kept);
+    SceneObject* lvl = Find("Canvas/Panel/TabProgress/Track_coins/Lvl");
+    ASSERT_NE(lvl, nullptr);
+    EXPECT_EQ(lvl->GetComponent<platform::TextLabel>()->text, "LV. 2");
+    Shot("3-upgrade");
+  }
+
+  // The dress-up tab: the first item bought, which the chef puts on; tapping it again does nothing.
+  void BuyAndWear() {
+    Tap("Canvas/Panel/TabBtnDressUp");
+    SceneObject* tabObj = Find("Canvas/Panel/TabDressUp");
+    ASSERT_NE(tabObj, nullptr);
+    const auto& items = tabObj->GetComponent<tolu::kitchen::mirel::TKMSelectPanelTabDressUp>()->Items();
+    ASSERT_FALSE(items.empty());
+    const std::string id = items[0]->Id();
+    const int fee = items[0]->Fee();
+    const int before = sys->Coins();
+    ASSERT_GE(before, fee);
+    Tap(items[0]->Owner());
+    Run(0.5F);
+    EXPECT_EQ(sys->Coins(), before - fee);
+    EXPECT_EQ(SavedCoins(), before - fee);
+    const json mode = SavedMode(kFlowCuisine);
+    EXPECT_TRUE(Entry(mode["accessories"], id).value("isUnlocked", false)) << mode.dump();
+    EXPECT_EQ(mode["character"].value("accId", ""), id);
+    EXPECT_FALSE(items[0]->IsLocked());
+    EXPECT_TRUE(items[0]->IsWearing);
+    for (std::size_t i = 1; i < items.size(); ++i) EXPECT_FALSE(items[i]->IsWearing) << items[i]->Id();
+    // The chef on the strip wears it.
+    const auto& slots = select->CurCharacter()->Accessories();
+    const bool shown = std::any_of(slots.begin(), slots.end(), [](const auto* slot) { return slot->Owner().ActiveSelf(); });
+    EXPECT_TRUE(shown);
+    Shot("4-dressup");
+
+    const std::string saved = Text(TKMSystem::GameProgressPath);
+    Tap(items[0]->Owner());
+    Run(0.5F);
+    EXPECT_EQ(sys->Coins(), before - fee) << "the worn item is not paid again";
+    EXPECT_EQ(Text(TKMSystem::GameProgressPath), saved);
+  }
+
+  // The coin shop from the coin counter: an ad watched to its end, +25; one closed early, nothing.
+  void CoinShopAds() {
+    Tap("Canvas/Top/HudCoins", 0.0F);
+    ASSERT_TRUE(RunUntil([this] { return store->IsVisible() && !store->IsAnimating(); }, 3.0F));
+    SceneObject* watch = store->Owner().Find("CoinShop/PanelWatchAd/BtnWatch");
+    ASSERT_NE(watch, nullptr);
+    Shot("5-shop");
+
+    const int before = sys->Coins();
+    const std::string progress = Text(TKMSystem::GameProgressPath);
+    const std::string switches = Text(TKMSystem::SettingsPath);
+    ASSERT_TRUE(RunUntil([this] { return ads->IsRewardedReady(); }, 30.0F));
+    Tap(*watch);
+    platform::HouseAdView* view = OpenAd("HouseRewardedAd");
+    ASSERT_NE(view, nullptr) << "the watch button opened no ad";
+    Run(1.0F);
+    Shot("5-ad");
+    ASSERT_TRUE(RunUntil([&] { return sys->Coins() != before; }, 15.0F));
+    EXPECT_EQ(sys->Coins(), before + kFlowAdReward);
+    EXPECT_EQ(SavedCoins(), before + kFlowAdReward);
+    ASSERT_NO_FATAL_FAILURE(CloseAd("HouseRewardedAd"));
+    Run(1.0F);
+    EXPECT_EQ(sys->Coins(), before + kFlowAdReward) << "granted once";
+
+    // The next one closed as soon as it lets the player: nothing.
+    const std::string saved = Text(TKMSystem::ProgressPath);
+    ASSERT_TRUE(RunUntil([this] { return ads->IsRewardedReady(); }, 30.0F));
+    Tap(*watch);
+    view = OpenAd("HouseRewardedAd");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(CloseAd("HouseRewardedAd"));
+    Run(12.0F);  // past the time the ad would have granted its reward
+    EXPECT_EQ(sys->Coins(), before + kFlowAdReward);
+    EXPECT_EQ(Text(TKMSystem::ProgressPath), saved);
+    EXPECT_FALSE(store->alert->Owner().ActiveSelf()) << "no message for an ad closed early";
+
+    SceneObject* close = store->Owner().Find("CoinShop/Close/BtnClose");
+    ASSERT_NE(close, nullptr);
+    Tap(*close);
+    ASSERT_TRUE(RunUntil([this] { return !store->IsVisible(); }, 3.0F));
+    EXPECT_EQ(Active(), content::kSelectScene);
+    EXPECT_EQ(Text(TKMSystem::GameProgressPath), progress);
+    EXPECT_EQ(Text(TKMSystem::SettingsPath), switches);
+  }
+
+  // The settings panel: music off, then sound off, each saved at once.
+  void SwitchesOff() {
+    TKMSettings* settings = select->popSettings;
+    ASSERT_NE(settings, nullptr);
+    const std::string coins = Text(TKMSystem::ProgressPath);
+    const std::string progress = Text(TKMSystem::GameProgressPath);
+    Tap("Canvas/Top/BtnSettings", 0.0F);
+    ASSERT_TRUE(RunUntil([settings] { return settings->Owner().ActiveSelf() && !settings->IsAnimating(); }, 3.0F));
+    Tap(settings->btnBgm->Owner());
+    Run(0.3F);
+    EXPECT_FALSE(sys->IsBgmOn().Value);
+    EXPECT_EQ(Doc(TKMSystem::SettingsPath), json::parse(R"({"isBgmOn":false,"isSfxOn":true})"));
+    Tap(settings->btnSfx->Owner());
+    Run(0.3F);
+    EXPECT_FALSE(sys->IsSfxOn().Value);
+    EXPECT_EQ(Doc(TKMSystem::SettingsPath), json::parse(R"({"isBgmOn":false,"isSfxOn":false})"));
+    EXPECT_EQ(Text(TKMSystem::ProgressPath), coins);
+    EXPECT_EQ(Text(TKMSystem::GameProgressPath), progress);
+    Shot("6-settings");
+  }
+
+  // The reset button: no changes nothing on disk; yes starts the progress over and restarts the scene.
+  void ResetNoThenYes() {
+    TKMSettings* settings = select->popSettings;
+    SceneObject* reset = settings->Owner().Find("Panel/BtnReset");
+    ASSERT_NE(reset, nullptr);
+    SceneObject* notifObj = Find("Canvas/Notif");
+    ASSERT_NE(notifObj, nullptr);
+    auto* notif = notifObj->GetComponent<tolu::ToluCookNotif>();
+    ASSERT_NE(notif, nullptr);
+    auto asked = [notif] { return notif->IsVisible() && !notif->IsAnimating(); };
+    const std::string coins = Text(TKMSystem::ProgressPath);
+    const std::string progress = Text(TKMSystem::GameProgressPath);
+    const std::string switches = Text(TKMSystem::SettingsPath);
+    ASSERT_NE(Doc(TKMSystem::GameProgressPath), newPlayer);
+
+    Tap(*reset);
+    ASSERT_TRUE(RunUntil(asked, 2.0F));
+    Shot("7-question");
+    Tap(*notif->btnNo);
+    ASSERT_TRUE(RunUntil([notif] { return !notif->IsVisible(); }, 1.0F));
+    Run(1.0F);
+    EXPECT_EQ(Text(TKMSystem::ProgressPath), coins);
+    EXPECT_EQ(Text(TKMSystem::GameProgressPath), progress);
+    EXPECT_EQ(Text(TKMSystem::SettingsPath), switches);
+    EXPECT_EQ(Active(), content::kSelectScene);
+
+    const int loadsBefore = loads;
+    const int balance = sys->Coins();
+    Tap(*reset);
+    ASSERT_TRUE(RunUntil(asked, 2.0F));
+    Tap(*notif->btnYes);
+    ASSERT_TRUE(RunUntil([&] { return loads > loadsBefore; }, 5.0F)) << "the scene was not restarted";
+    ASSERT_NO_FATAL_FAILURE(WaitForSelect());
+    Run(0.5F);
+    Shot("7-reset");
+    EXPECT_EQ(loads, loadsBefore + 1);
+    EXPECT_EQ(Doc(TKMSystem::GameProgressPath), newPlayer) << "a new player's progress";
+    EXPECT_EQ(sys->Coins(), balance) << "the coins are kept";
+    EXPECT_EQ(SavedCoins(), balance);
+    EXPECT_EQ(Text(TKMSystem::SettingsPath), switches) << "the switches are kept";
+    SceneObject* level = Find("Canvas/Top/Level/Text");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetComponent<platform::TextLabel>()->text, "LEVEL 1");
+    EXPECT_EQ(select->CurCharacter()->Id, kFlowCuisine);
+  }
+
+  lktest::TempFolder data;
+  fs::path dataDir;
+  platform::App application;
+  platform::HeadlessBackend* backend = nullptr;
+  TKMSystem* sys = nullptr;
+  tolu::ToluSceneLoader* loader = nullptr;
+  TKMStore* store = nullptr;
+  nuvo::TBQAdSystem* ads = nullptr;
+  TKMSelectController* select = nullptr;
+  // "gp.json" as a first start wrote it.
+  json newPlayer;
+  int loads = 0;
+  platform::ScopedConnection sceneLoads;
+};
+
+TEST_F(FlowTest, AFirstStartPlayedThroughByTapsSavesEveryStep) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(SplashMenuSelect());
+  ASSERT_NO_FATAL_FAILURE(RoundAndBack());
+  ASSERT_NO_FATAL_FAILURE(BuyUpgrade());
+  ASSERT_NO_FATAL_FAILURE(BuyAndWear());
+  ASSERT_NO_FATAL_FAILURE(CoinShopAds());
+  ASSERT_NO_FATAL_FAILURE(SwitchesOff());
+  ASSERT_NO_FATAL_FAILURE(ResetNoThenYes());
+}
+
+}  // namespace
