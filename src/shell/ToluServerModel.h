@@ -14,6 +14,8 @@ struct ToluPromoImageModel {
   std::string id;
   // Where the picture is downloaded from.
   std::string url;
+
+  bool operator==(const ToluPromoImageModel&) const = default;
 };
 LK_JSON_RECORD(ToluPromoImageModel, id, url)
 
@@ -25,6 +27,8 @@ struct ToluPromoModel {
   std::string url;
   ToluPromoImageModel icon;
   ToluPromoImageModel thumb;
+
+  bool operator==(const ToluPromoModel&) const = default;
 };
 LK_JSON_RECORD(ToluPromoModel, id, title, url, icon, thumb)
 
@@ -32,6 +36,8 @@ LK_JSON_RECORD(ToluPromoModel, id, title, url, icon, thumb)
 struct ToluPromoPlatformModel {
   std::string id;
   std::vector<ToluPromoModel> items;
+
+  bool operator==(const ToluPromoPlatformModel&) const = default;
 };
 LK_JSON_RECORD(ToluPromoPlatformModel, id, items)
 
@@ -40,6 +46,8 @@ struct ToluServerAdModel {
   std::string id;
   int prio = 0;
   bool isDisabled = false;
+
+  bool operator==(const ToluServerAdModel&) const = default;
 };
 LK_JSON_RECORD(ToluServerAdModel, id, prio, isDisabled)
 
@@ -47,6 +55,8 @@ LK_JSON_RECORD(ToluServerAdModel, id, prio, isDisabled)
 struct ToluServerModel {
   std::vector<ToluPromoPlatformModel> promos;
   std::vector<ToluServerAdModel> ads;
+
+  bool operator==(const ToluServerModel&) const = default;
 };
 LK_JSON_RECORD(ToluServerModel, promos, ads)
 
