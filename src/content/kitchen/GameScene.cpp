@@ -6,15 +6,16 @@
 
 #include "audio/ToluSceneSfxManager.h"
 #include "characters/TChBuilderConfigLoader.h"
+#include "content/BotHand.h"
 #include "content/characters/CustomerTemplate.h"
 #include "content/kitchen/IngredButton.h"
-#include "content/BotHand.h"
 #include "content/kitchen/EndingAutoPlayer.h"
 #include "content/kitchen/KitchenAutoPlayer.h"
 #include "content/kitchen/KitchenDecor.h"
 #include "content/kitchen/KitchenEnding.h"
 #include "content/kitchen/KitchenHud.h"
 #include "content/kitchen/KitchenLayout.h"
+#include "content/kitchen/KitchenSprites.h"
 #include "content/kitchen/KitchenPeople.h"
 #include "content/kitchen/KitchenRoundRunner.h"
 #include "content/kitchen/OrderBubble.h"
@@ -22,7 +23,6 @@
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
 #include "input_ui/NTappableUI.h"
-#include "kitchen/game/TFYCameraFitter.h"
 #include "kitchen/game/TKMGameController.h"
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "kitchen/game/TKMGamePause.h"
@@ -47,15 +47,7 @@ using tolu::kitchen::mirel::TKMGameController;
 // the reference height: 16:9 and wider see the whole height and more of the sides, narrower screens
 // than 4:3 see a little more above and below.
 platform::Camera& AddCamera(platform::Scene& scene) {
-  SceneObject& obj = scene.CreateObject("Main Camera");
-  obj.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
-  auto& camera = obj.AddComponent<platform::Camera>();
-  camera.orthographicSize = kKitchenHalfHeight;
-  camera.backgroundColor = {0.99F, 0.91F, 0.82F, 1.0F};
-  auto& fitter = obj.AddComponent<tolu::kitchen::mirel::TFYCameraFitter>();
-  fitter.refWidth = 14.4F;
-  fitter.minOrthoSize = kKitchenHalfHeight;
-  return camera;
+  return AddSceneCamera(scene, kKitchenHalfHeight, {0.99F, 0.91F, 0.82F, 1.0F}, 14.4F);
 }
 
 platform::SpriteRenderer& AddDecor(SceneObject& parent, const char* name, platform::Vec3 at, int order) {

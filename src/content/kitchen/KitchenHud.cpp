@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/kitchen/KitchenSprites.h"
+#include "content/kitchen/UiPieces.h"
 #include "input_ui/NTappableUI.h"
 #include "kitchen/game/TBQGameTutorFinger.h"
 #include "kitchen/game/TKGameTxtIntro.h"
@@ -38,9 +39,6 @@ using platform::TextLabel;
 using platform::Vec2;
 using tolu::kitchen::mirel::TKMGamePause;
 
-constexpr const char* kFont = "fonts/ComicNeue-Bold";
-// The art's outline brown: the HUD's numbers and every text on the cream panels.
-constexpr Color kInk{0.231F, 0.137F, 0.078F, 1.0F};
 // The warm dark veil behind the panels.
 constexpr Color kVeil{0.231F, 0.137F, 0.078F, 0.6F};
 // "READY" and "GO": the buttons' orange, which stands out on every restaurant's pale walls.
@@ -52,7 +50,6 @@ constexpr int kFingerOrder = 5;
 constexpr int kPauseOrder = 10;
 constexpr int kNotifOrder = 20;
 
-constexpr Vec2 kCentre{0.5F, 0.5F};
 constexpr Vec2 kTopCentre{0.5F, 1.0F};
 
 // The HUD row: y 24..112 of the reference screen (y down), centred at 68.
@@ -60,94 +57,27 @@ constexpr float kHudRowY = 68.0F;
 
 SpritePtr LoadSprite(std::string_view path) { return LoadKitchenSprite(path, "Kitchen HUD"); }
 
+using ui::AddImage;
+using ui::AddLabel;
+using ui::AddOverlay;
+using ui::AddSliced;
+using ui::kCentre;
+using ui::kFont;
+using ui::kInk;
+using ui::MakeButton;
+
+Image& AddVeil(SceneObject& parent) { return ui::AddVeil(parent, kVeil); }
+
+// A round button (ui/button_<colour>) with the icon ui/icon_<icon> on its face, drawn at scale.
+Image& AddRoundButton(SceneObject& parent, std::string name, std::string_view colour, std::string_view icon,
+                      Vec2 position, float scale, std::function<void()> onTap) {
+  return ui::AddRoundButton(parent, std::move(name), colour, "ui/icon_" + std::string(icon), position, scale,
+                            std::move(onTap));
+}
+
 // The anchored position, from the top-centre anchor, of a point of the reference screen given as
 // pixels from its top-left corner (y down), as the art's screen plan gives them.
 Vec2 FromTop(float x, float y) { return {x - kKitchenReference.x / 2.0F, -y}; }
-
-// An image at its sprite's pixel size, its centre `position` units from the parent's centre.
-// Decorations let presses through.
-Image& AddImage(SceneObject& parent, std::string name, std::string_view path, Vec2 position, bool takesPresses = false,
-                Vec2 anchor = kCentre) {
-  SceneObject& obj = KitchenChild(parent, std::move(name));
-  auto& image = obj.AddComponent<Image>();
-  image.sprite = LoadSprite(path);
-  image.raycastTarget = takesPresses;
-  RectTransform& rt = RectTransform::Of(obj);
-  rt.SetAnchors(anchor, anchor);
-  image.SetNativeSize();
-  rt.SetAnchoredPosition(position);
-  return image;
-}
-
-// A nine-sliced panel piece stretched to size with its corners kept.
-Image& AddSliced(SceneObject& parent, std::string name, std::string_view path, Vec2 position, Vec2 size,
-                 bool takesPresses = false) {
-  SceneObject& obj = KitchenChild(parent, std::move(name));
-  auto& image = obj.AddComponent<Image>();
-  image.sprite = LoadSprite(path);
-  image.type = platform::ImageType::Sliced;
-  image.raycastTarget = takesPresses;
-  PlaceRect(obj, kCentre, position, size);
-  return image;
-}
-
-// A plain colour over the parent's whole rectangle that takes the presses meant for what is below.
-Image& AddVeil(SceneObject& parent) {
-  SceneObject& obj = KitchenChild(parent, "Veil");
-  auto& image = obj.AddComponent<Image>();
-  image.color = kVeil;
-  image.raycastTarget = true;
-  StretchRect(obj);
-  return image;
-}
-
-TextLabel& AddLabel(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size,
-                    Color color = kInk) {
-  SceneObject& obj = KitchenChild(parent, std::move(name));
-  PlaceRect(obj, kCentre, position, size);
-  auto& label = obj.AddComponent<TextLabel>();
-  label.text = std::move(text);
-  label.font = kFont;
-  label.fontSize = fontSize;
-  label.color = color;
-  return label;
-}
-
-// Where the tappables of parent's canvas test their releases.
-platform::Camera* UiCamera(const SceneObject& parent) {
-  platform::Canvas* canvas = platform::Canvas::RootOf(parent);
-  return canvas != nullptr ? canvas->EffectiveCamera() : nullptr;
-}
-
-// A tappable button on the image's object, pressed in to 0.95; onTap runs on a release inside.
-nuvo::NTappableUI& MakeButton(Image& image, std::function<void()> onTap) {
-  auto& button = image.Owner().AddComponent<nuvo::NTappableUI>();
-  button.InitTappable(UiCamera(image.Owner()));
-  button.AddScaleListener(0.95F, 1.0F);
-  if (onTap) button.OnEndInside.Add([onTap = std::move(onTap)](const platform::PointerEventData&) { onTap(); });
-  return button;
-}
-
-// A round button (ui/button_<colour>) with an icon (ui/icon_<icon>) on its face, drawn at scale.
-Image& AddRoundButton(SceneObject& parent, std::string name, std::string_view colour, std::string_view icon,
-                      Vec2 position, float scale, std::function<void()> onTap) {
-  Image& base = AddImage(parent, std::move(name), "ui/button_" + std::string(colour), position, true);
-  base.GetTransform().SetLocalScale({scale, scale, 1.0F});
-  // The icon goes on the face's centre, the sprite's pivot, which lies above the picture's centre
-  // (the round button stands on its lip).
-  const float lift = base.sprite ? base.sprite->PixelSize().y * (base.sprite->Pivot().y - 0.5F) : 0.0F;
-  AddImage(base.Owner(), "Icon", "ui/icon_" + std::string(icon), {0.0F, lift});
-  MakeButton(base, std::move(onTap));
-  return base;
-}
-
-// A nested canvas over the whole screen, drawn at order among the canvases.
-SceneObject& AddOverlay(SceneObject& canvas, std::string name, int order) {
-  SceneObject& obj = KitchenChild(canvas, std::move(name));
-  StretchRect(obj);
-  obj.AddComponent<platform::Canvas>().sortingOrder = order;
-  return obj;
-}
 
 // One HUD counter: a pill (ui/hud_panel) with an icon over its left end and the number in the rest,
 // in a group of 250 x 104 units centred at x of the HUD row. The number's label is returned.

@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "kitchen/game/TFYCameraFitter.h"
 #include "platform/base/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -48,6 +50,21 @@ platform::RectTransform& StretchRect(platform::SceneObject& obj) {
   rt.SetSizeDelta({0.0F, 0.0F});
   rt.SetAnchoredPosition({0.0F, 0.0F});
   return rt;
+}
+
+platform::Camera& AddSceneCamera(platform::Scene& scene, float halfHeight, platform::Color background,
+                                 float safeWidth) {
+  platform::SceneObject& obj = scene.CreateObject("Main Camera");
+  obj.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
+  auto& camera = obj.AddComponent<platform::Camera>();
+  camera.orthographicSize = halfHeight;
+  camera.backgroundColor = background;
+  if (safeWidth > 0.0F) {
+    auto& fitter = obj.AddComponent<tolu::kitchen::mirel::TFYCameraFitter>();
+    fitter.refWidth = safeWidth;
+    fitter.minOrthoSize = halfHeight;
+  }
+  return camera;
 }
 
 }  // namespace content

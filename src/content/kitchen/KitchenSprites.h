@@ -10,7 +10,9 @@
 #include "platform/render/Sprite.h"
 
 namespace platform {
+class Camera;
 class RectTransform;
+class Scene;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace platform
@@ -32,5 +34,11 @@ platform::RectTransform& PlaceRect(platform::SceneObject& obj, platform::Vec2 an
                                    platform::Vec2 size);
 // A UI rectangle covering its parent's.
 platform::RectTransform& StretchRect(platform::SceneObject& obj);
+
+// The scene's main camera ("Main Camera", at z -10) showing halfHeight world units above and below
+// its centre over background. With safeWidth > 0 it also keeps that many world units of width in view
+// (a narrow screen then sees more above and below, never less than halfHeight).
+platform::Camera& AddSceneCamera(platform::Scene& scene, float halfHeight, platform::Color background,
+                                 float safeWidth = 0.0F);
 
 }  // namespace content

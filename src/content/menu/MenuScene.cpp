@@ -13,7 +13,6 @@
 #include "content/panels/SettingsPanel.h"
 #include "core/SceneStarter.h"
 #include "kitchen/game/TBQHudCoins.h"
-#include "kitchen/game/TFYCameraFitter.h"
 #include "kitchen/game/ToluCookNotif.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
@@ -69,15 +68,7 @@ constexpr Vec2 kRateUsPos{-105.0F, -285.0F};
 constexpr Vec2 kMoreGamesSlot{420.0F, 420.0F};
 
 platform::Camera& AddCamera(platform::Scene& scene) {
-  SceneObject& obj = scene.CreateObject("Main Camera");
-  obj.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
-  auto& camera = obj.AddComponent<platform::Camera>();
-  camera.orthographicSize = kHalfHeight;
-  camera.backgroundColor = {1.0F, 0.83F, 0.66F, 1.0F};
-  auto& fitter = obj.AddComponent<tolu::kitchen::mirel::TFYCameraFitter>();
-  fitter.refWidth = kSafeWidth;
-  fitter.minOrthoSize = kHalfHeight;
-  return camera;
+  return AddSceneCamera(scene, kHalfHeight, {1.0F, 0.83F, 0.66F, 1.0F}, kSafeWidth);
 }
 
 platform::SpriteRenderer& AddSprite(platform::Scene& scene, const char* name, const char* path, Vec3 at, int order) {

@@ -62,7 +62,7 @@ void BuildCoinShopView(TKMStore& store) {
   store.viewGroup = &view.AddComponent<platform::CanvasGroup>();
 
   // The backdrop fades with the panels and keeps the scene's buttons from the finger.
-  Image& backdrop = AddVeil(view, kShopBackdrop);
+  Image& backdrop = AddVeil(view, kShopBackdrop, "Backdrop");
   store.panelAnims.push_back(&AddPanelAnim(backdrop.Owner(), {0.0F, 0.0F}, 0.0F, 0.0F));
 
   // Left: the coin pile with the player's coins.

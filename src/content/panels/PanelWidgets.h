@@ -1,57 +1,21 @@
 #pragma once
-// The pieces the settings panel and the coin shop are made of (this folder's own helpers): images at
-// their sprite's size, sliced boards, labels, round buttons with an icon, and the tappable that makes
-// them buttons.
+// The pieces the settings panel and the coin shop are made of: the kitchen's UI pieces, under this
+// folder's names.
 
-#include <functional>
-#include <string>
-#include <string_view>
-
-#include "input_ui/NTappableUI.h"
-#include "platform/base/Math.h"
-#include "platform/render/Sprite.h"
-
-namespace platform {
-class Image;
-class SceneObject;
-class TextLabel;
-}  // namespace platform
+#include "content/kitchen/UiPieces.h"
 
 namespace content::panels {
 
-inline constexpr const char* kFont = "fonts/ComicNeue-Bold";
-// The art's outline brown, for text on the cream boards.
-inline constexpr platform::Color kInk{0.231F, 0.137F, 0.078F, 1.0F};
-inline constexpr platform::Vec2 kCentre{0.5F, 0.5F};
-
-// A button that reads the camera at each release: the coin shop's view outlives every scene and is
-// drawn by whichever main camera the active scene has.
-class MainCameraTappable : public nuvo::NTappableUI {
- public:
-  void OnTap(const platform::PointerEventData& eventData) override;
-};
-
-platform::SpritePtr LoadPanelSprite(std::string_view path);
-
-// An image at its sprite's pixel size, its centre `position` units from the anchor point.
-platform::Image& AddImage(platform::SceneObject& parent, std::string name, std::string_view path, platform::Vec2 position,
-                          bool takesPresses = false, platform::Vec2 anchor = kCentre);
-// A nine-sliced board of size with its corners kept.
-platform::Image& AddSliced(platform::SceneObject& parent, std::string name, std::string_view path,
-                           platform::Vec2 position, platform::Vec2 size, bool takesPresses = false);
-// A plain colour over the parent's whole rectangle that takes the presses meant for what is below.
-platform::Image& AddVeil(platform::SceneObject& parent, platform::Color color);
-platform::TextLabel& AddLabel(platform::SceneObject& parent, std::string name, std::string text, float fontSize,
-                              platform::Vec2 position, platform::Vec2 size, platform::Color color = kInk);
-// A nested canvas over the whole parent, drawn at order among the canvases.
-platform::SceneObject& AddOverlay(platform::SceneObject& parent, std::string name, int order);
-
-// Makes image a button pressed in to 0.95; onTap runs on a release inside. With followMainCamera the
-// release is tested through the main camera of the moment, else through the canvas's camera.
-nuvo::NTappableUI& MakeButton(platform::Image& image, std::function<void()> onTap, bool followMainCamera = false);
-// A round button (ui/button_<colour>) at scale with the icon sprite iconPath on its face.
-platform::Image& AddRoundButton(platform::SceneObject& parent, std::string name, std::string_view colour,
-                                std::string_view iconPath, platform::Vec2 position, float scale,
-                                std::function<void()> onTap, bool followMainCamera = false);
+using ui::AddImage;
+using ui::AddLabel;
+using ui::AddOverlay;
+using ui::AddRoundButton;
+using ui::AddSliced;
+using ui::AddVeil;
+using ui::kCentre;
+using ui::kFont;
+using ui::kInk;
+using ui::MainCameraTappable;
+using ui::MakeButton;
 
 }  // namespace content::panels

@@ -53,7 +53,7 @@ TBQSettingsBtnToggle& AddSwitch(SceneObject& board, const char* name, const char
 TKMSettings& BuildSettingsPanel(SceneObject& canvasParent) {
   SceneObject& root = AddOverlay(canvasParent, "Settings", kSettingsOrder);
   auto& settings = root.AddComponent<TKMSettings>();
-  settings.bg = &AddVeil(root, kSettingsBackdrop);
+  settings.bg = &AddVeil(root, kSettingsBackdrop, "Backdrop");
 
   Image& board = AddSliced(root, "Panel", "panels/board_settings", {0.0F, -10.0F}, kSettingsBoardSize, true);
   settings.panel = &board.GetRectTransform();

@@ -69,12 +69,7 @@ constexpr Vec2 kPanelSize{1400.0F, 330.0F};
 constexpr float kChefScreenY = 105.0F;
 
 platform::Camera& AddCamera(platform::Scene& scene) {
-  SceneObject& obj = scene.CreateObject("Main Camera");
-  obj.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
-  auto& camera = obj.AddComponent<platform::Camera>();
-  camera.orthographicSize = kKitchenHalfHeight;
-  camera.backgroundColor = {0.99F, 0.91F, 0.82F, 1.0F};
-  return camera;
+  return AddSceneCamera(scene, kKitchenHalfHeight, {0.99F, 0.91F, 0.82F, 1.0F});
 }
 
 void AddBackground(platform::Scene& scene, platform::Camera& camera) {

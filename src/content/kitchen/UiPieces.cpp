@@ -1,4 +1,4 @@
-#include "content/panels/PanelWidgets.h"
+#include "content/kitchen/UiPieces.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 
-namespace content::panels {
+namespace content::ui {
 
 using platform::Image;
 using platform::RectTransform;
@@ -22,13 +22,13 @@ void MainCameraTappable::OnTap(const platform::PointerEventData& eventData) {
   NTappableUI::OnTap(eventData);
 }
 
-platform::SpritePtr LoadPanelSprite(std::string_view path) { return LoadKitchenSprite(path, "Panels"); }
+platform::SpritePtr LoadUiSprite(std::string_view path) { return LoadKitchenSprite(path, "UI"); }
 
 Image& AddImage(SceneObject& parent, std::string name, std::string_view path, Vec2 position, bool takesPresses,
                 Vec2 anchor) {
   SceneObject& obj = KitchenChild(parent, std::move(name));
   auto& image = obj.AddComponent<Image>();
-  image.sprite = LoadPanelSprite(path);
+  image.sprite = LoadUiSprite(path);
   image.raycastTarget = takesPresses;
   RectTransform& rt = RectTransform::Of(obj);
   rt.SetAnchors(anchor, anchor);
@@ -41,15 +41,15 @@ Image& AddSliced(SceneObject& parent, std::string name, std::string_view path, V
                  bool takesPresses) {
   SceneObject& obj = KitchenChild(parent, std::move(name));
   auto& image = obj.AddComponent<Image>();
-  image.sprite = LoadPanelSprite(path);
+  image.sprite = LoadUiSprite(path);
   image.type = platform::ImageType::Sliced;
   image.raycastTarget = takesPresses;
   PlaceRect(obj, kCentre, position, size);
   return image;
 }
 
-Image& AddVeil(SceneObject& parent, platform::Color color) {
-  SceneObject& obj = KitchenChild(parent, "Backdrop");
+Image& AddVeil(SceneObject& parent, platform::Color color, std::string name) {
+  SceneObject& obj = KitchenChild(parent, std::move(name));
   auto& image = obj.AddComponent<Image>();
   image.color = color;
   image.raycastTarget = true;
@@ -98,4 +98,4 @@ Image& AddRoundButton(SceneObject& parent, std::string name, std::string_view co
   return base;
 }
 
-}  // namespace content::panels
+}  // namespace content::ui
