@@ -71,6 +71,7 @@
 #include "shell/panels/TBQStoreAlert.h"
 #include "shell/panels/TKMSettings.h"
 #include "shell/panels/TKMStore.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -95,41 +96,12 @@ constexpr int kFlowAdReward = 25;
 
 int FlowFrames(float seconds) { return static_cast<int>(std::lround(seconds / kFlowDt)); }
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public test_support::HeadlessGameTest {
  protected:
-  static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-    std::vector<std::string> errors;
-    ASSERT_TRUE(app::LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
-  }
-
-  // A first start: the data folder holds only the answer to the ads' consent question.
-  void SetUp() override {
-    dataDir = data.Path();
-    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";
-    platform::DataFolder::SetOverride(dataDir);
-  }
-
-  void TearDown() override {
-    app::SetGameLaunch({});
-    platform::DataFolder::SetOverride({});
-  }
-
   // Opens the app on a 1920 x 1080 headless screen that can be drawn, and loads the first scene of the
   // build, as the game starts. No bot plays: every tap is the test's.
   void Open() {
-    platform::Random::Seed(20261224);
-    auto owned = std::make_unique<platform::HeadlessBackend>();
-    backend = owned.get();
-    platform::AppSettings settings;
-    settings.width = 1920;
-    settings.height = 1080;
-    std::string error;
-    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
-    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+    OpenApp(1920, 1080, 20261224);
     app::RegisterScenes(application.Scenes());
     app::GameLaunch launch;
     launch.quit = [this] { application.RequestQuit(); };
@@ -155,14 +127,6 @@ class FlowTest : public ::testing::Test {
   void Step() {
     application.PointerEvents().AdvanceTime(kFlowDt);
     application.RunFrame(kFlowDt);
-  }
-  void Run(float seconds) {
-    for (int i = FlowFrames(seconds); i > 0; --i) Step();
-  }
-  template <typename Pred>
-  bool RunUntil(Pred done, float maxSeconds) {
-    for (int i = FlowFrames(maxSeconds); i > 0 && !done(); --i) Step();
-    return done();
   }
   // The scene is name, its controllers have started and the loader's overlay has gone.
   bool Settled(const std::string& name) {
@@ -221,14 +185,7 @@ class FlowTest : public ::testing::Test {
   }
 
   // Draws the frame the game shows now into LK_RENDER_DIR/flow-<step>.png.
-  void Shot(const std::string& step) {
-    platform::Renderer renderer(backend->Renderer());
-    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
-    std::string error;
-    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
-    ASSERT_NE(frame, nullptr) << error;
-    EXPECT_TRUE(frame->SaveFile(std::string(LK_RENDER_DIR) + "/flow-" + step + ".png", &error)) << error;
-  }
+  void Shot(const std::string& step) { HeadlessGameTest::Shot(fs::path(LK_RENDER_DIR) / ("flow-" + step + ".png")); }
 
   TKMSelectController* SelectController() {
     SceneObject* obj = Find("SelectController");
@@ -568,10 +525,6 @@ class FlowTest : public ::testing::Test {
     EXPECT_EQ(select->CurCharacter()->Id, kFlowCuisine);
   }
 
-  lktest::TempFolder data;
-  fs::path dataDir;
-  platform::App application;
-  platform::HeadlessBackend* backend = nullptr;
   TKMSystem* sys = nullptr;
   tolu::ToluSceneLoader* loader = nullptr;
   TKMStore* store = nullptr;

@@ -37,6 +37,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -45,60 +46,21 @@ using platform::SceneObject;
 using platform::Vec2;
 using tolu::kitchen::mirel::TKMGameController;
 
-constexpr float kDt = platform::App::kHeadlessDt;
-constexpr int kFinger = 0;
+using Shape = test_support::ScreenShape;
+using test_support::kScreenShapes;
 
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-};
-constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
-
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public test_support::HeadlessGameTest {
  protected:
-  static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-    std::vector<std::string> errors;
-    ASSERT_TRUE(app::LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
-  }
-
-  void SetUp() override {
-    dataDir = fs::temp_directory_path() /
-              ("lk-kitchen-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";  // no consent form over the round
-    platform::DataFolder::SetOverride(dataDir);
-  }
-
-  void TearDown() override {
-    app::SetGameLaunch({});  // the launch holds callbacks into this fixture
-    platform::DataFolder::SetOverride({});
-    fs::remove_all(dataDir);
-  }
-
   // Opens the app on a headless screen of the shape, drawing, and loads the kitchen of cuisine.
   void Open(const std::string& cuisine, Shape screen, bool autoplay) {
-    platform::Random::Seed(3);
-    auto owned = std::make_unique<platform::HeadlessBackend>();
-    backend = owned.get();
-    platform::AppSettings settings;
-    settings.width = screen.width;
-    settings.height = screen.height;
-    std::string error;
-    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
-    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+    OpenApp(screen.width, screen.height, 3);
     app::RegisterScenes(application.Scenes());
     app::GameLaunch launch;
     launch.cuisine = cuisine;
     launch.autoplay = autoplay;
     launch.mistakes = 0.0F;
     launch.rounds = 1;
-    launch.injectPointer = [this](const platform::InputEvent& e) { backend->Input().Push(e); };
+    launch.injectPointer = InjectPointer();
     launch.quit = [] {};  // the test decides when it has seen enough
     app::SetGameLaunch(std::move(launch));
     ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
@@ -113,27 +75,6 @@ class GameSceneTest : public ::testing::Test {
     EXPECT_NE(obj, nullptr) << path;
     return *obj;
   }
-  void Run(float seconds) {
-    for (int i = static_cast<int>(seconds / kDt + 0.5F); i > 0; --i) {
-      application.PointerEvents().AdvanceTime(kDt);
-      application.RunFrame(kDt);
-    }
-  }
-  template <typename Pred>
-  bool RunUntil(Pred done, float maxSeconds) {
-    for (int i = static_cast<int>(maxSeconds / kDt); i > 0 && !done(); --i) Run(kDt);
-    return done();
-  }
-
-  // The screen rectangle (pixels, y up) a UI object covers: min and max corners.
-  static std::array<Vec2, 2> ScreenRect(SceneObject& obj) {
-    const auto corners = platform::RectTransform::Of(obj).GetWorldCorners();
-    const platform::Canvas* canvas = platform::Canvas::RootOf(obj);
-    const platform::Camera* camera = canvas != nullptr ? canvas->EffectiveCamera() : platform::Camera::Main();
-    const Vec2 a = camera->WorldToScreenPoint(corners[0]).XY();
-    const Vec2 b = camera->WorldToScreenPoint(corners[2]).XY();
-    return {Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
-  }
   void ExpectOnScreen(SceneObject& obj) {
     const auto r = ScreenRect(obj);
     const auto w = static_cast<float>(shape.width);
@@ -142,29 +83,9 @@ class GameSceneTest : public ::testing::Test {
         << obj.Name() << " at " << shape.name << ": x " << r[0].x << ".." << r[1].x << ", y " << r[0].y << ".."
         << r[1].y;
   }
-  void Tap(SceneObject& obj) {
-    const auto r = ScreenRect(obj);
-    const Vec2 at = (r[0] + r[1]) * 0.5F;
-    backend->InjectPointerDown(kFinger, at.x, at.y);
-    Run(kDt);
-    backend->InjectPointerUp(kFinger, at.x, at.y);
-    Run(kDt);
-  }
-
   // Draws the frame the scene shows now into LK_SHOTS_DIR/<name>.png.
-  void Shot(const std::string& name) {
-    fs::create_directories(LK_SHOTS_DIR);
-    platform::Renderer renderer(backend->Renderer());
-    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
-    std::string error;
-    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
-    ASSERT_NE(frame, nullptr) << error;
-    EXPECT_TRUE(frame->SaveFile((fs::path(LK_SHOTS_DIR) / (name + ".png")).string(), &error)) << error;
-  }
+  void Shot(const std::string& name) { HeadlessGameTest::Shot(fs::path(LK_SHOTS_DIR) / (name + ".png")); }
 
-  fs::path dataDir;
-  platform::App application;
-  platform::HeadlessBackend* backend = nullptr;
   TKMGameController* controller = nullptr;
   Shape shape{};
 };
@@ -174,7 +95,7 @@ class GameSceneCuisineTest : public GameSceneTest, public ::testing::WithParamIn
 TEST_P(GameSceneCuisineTest, BuildsWithEveryPictureFoundAndItsOwnRestaurant) {
   const std::string cuisine = GetParam();
   platform::LogCapture log;
-  Open(cuisine, kShapes[0], false);
+  Open(cuisine, kScreenShapes[0], false);
   for (const auto& e : log.Entries())
     if (e.level == platform::LogLevel::Error || e.level == platform::LogLevel::Warning) ADD_FAILURE() << e.text;
   const auto* decor = Find("Decor").GetComponent<content::KitchenDecor>();
@@ -228,7 +149,7 @@ TEST_P(GameSceneShapeTest, TheRoundEndsWhenTheTimeIsUp) {
   Shot(std::string("end_") + GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GameSceneShapeTest, ::testing::ValuesIn(kShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, GameSceneShapeTest, ::testing::ValuesIn(kScreenShapes),
                          [](const ::testing::TestParamInfo<Shape>& p) { return std::string(p.param.name); });
 
 }  // namespace

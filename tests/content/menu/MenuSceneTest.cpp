@@ -47,6 +47,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/TKMMenuBtnPlay.h"
+#include "support/HeadlessGame.h"
 #include "shell/panels/TKMSettings.h"
 #include "shell/panels/TKMStore.h"
 
@@ -59,16 +60,10 @@ using tolu::kitchen::mirel::TKMMenuBtnPlay;
 using tolu::kitchen::mirel::TKMStore;
 using tolu::kitchen::mirel::TKMSystem;
 
-constexpr float kDt = platform::App::kHeadlessDt;
 constexpr int kFinger = 0;
 
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-};
-constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+using Shape = test_support::ScreenShape;
+using test_support::kScreenShapes;
 
 // The game's systems, with the coin shop when the game's list does not have it yet.
 std::vector<platform::TemplatePtr> MenuSystems() {
@@ -80,45 +75,14 @@ std::vector<platform::TemplatePtr> MenuSystems() {
   return systems;
 }
 
-class MenuSceneTest : public ::testing::Test {
+class MenuSceneTest : public test_support::HeadlessGameTest {
  protected:
-  static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-    std::vector<std::string> errors;
-    ASSERT_TRUE(app::LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
-  }
-
-  void SetUp() override {
-    dataDir = fs::temp_directory_path() /
-              ("lk-menu-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";  // no consent form over the menu
-    platform::DataFolder::SetOverride(dataDir);
-  }
-
-  void TearDown() override {
-    platform::DataFolder::SetOverride({});
-    fs::remove_all(dataDir);
-  }
-
   // Opens the app on a headless screen of the shape, drawing, and loads the menu.
   void Open(Shape screen, bool autoplay = false) {
-    platform::Random::Seed(5);
-    auto owned = std::make_unique<platform::HeadlessBackend>();
-    backend = owned.get();
-    platform::AppSettings settings;
-    settings.width = screen.width;
-    settings.height = screen.height;
-    std::string error;
-    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
-    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+    OpenApp(screen.width, screen.height, 5);
     content::MenuSceneOptions options;
     options.autoplay = autoplay;
-    options.injectPointer = [this](const platform::InputEvent& e) { backend->Input().Push(e); };
+    options.injectPointer = InjectPointer();
     application.Scenes().Register("Boot", 0, [](platform::Scene& scene) {
       scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = MenuSystems();
       scene.CreateObject("SceneStarter").AddComponent<nuvo::SceneStarter>();
@@ -152,18 +116,6 @@ class MenuSceneTest : public ::testing::Test {
     EXPECT_NE(obj, nullptr) << path;
     return *obj;
   }
-  void Run(float seconds) {
-    for (int i = static_cast<int>(seconds / kDt + 0.5F); i > 0; --i) {
-      application.PointerEvents().AdvanceTime(kDt);
-      application.RunFrame(kDt);
-    }
-  }
-  template <typename Pred>
-  bool RunUntil(Pred done, float maxSeconds) {
-    for (int i = static_cast<int>(maxSeconds / kDt); i > 0 && !done(); --i) Run(kDt);
-    return done();
-  }
-
   // The screen rectangle (pixels, y up) a UI object covers, or a world sprite's bounds: min, max.
   static std::array<Vec2, 2> ScreenRect(SceneObject& obj) {
     const platform::Camera* camera = platform::Camera::Main();
@@ -199,19 +151,8 @@ class MenuSceneTest : public ::testing::Test {
   std::string CoinText() { return Find("Canvas/HudCoins/Text").GetComponent<platform::TextLabel>()->text; }
 
   // Draws the frame the scene shows now into LK_SHOTS_DIR/<name>.png.
-  void Shot(const std::string& name) {
-    fs::create_directories(LK_SHOTS_DIR);
-    platform::Renderer renderer(backend->Renderer());
-    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
-    std::string error;
-    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
-    ASSERT_NE(frame, nullptr) << error;
-    EXPECT_TRUE(frame->SaveFile((fs::path(LK_SHOTS_DIR) / (name + ".png")).string(), &error)) << error;
-  }
+  void Shot(const std::string& name) { HeadlessGameTest::Shot(fs::path(LK_SHOTS_DIR) / (name + ".png")); }
 
-  fs::path dataDir;
-  platform::App application;
-  platform::HeadlessBackend* backend = nullptr;
   nuvo::NEngine* engine = nullptr;
   TKMSystem* sys = nullptr;
   TKMStore* store = nullptr;
@@ -249,11 +190,11 @@ TEST_P(MenuSceneShapeTest, BuildsWithEveryPictureFoundAndShowsItAllWholeOnScreen
   Shot(std::string("menu_shop_") + GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MenuSceneShapeTest, ::testing::ValuesIn(kShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuSceneShapeTest, ::testing::ValuesIn(kScreenShapes),
                          [](const ::testing::TestParamInfo<Shape>& p) { return std::string(p.param.name); });
 
 TEST_F(MenuSceneTest, PlayTakesNoTapDuringTheEntranceAndThenLeadsToTheSelectScene) {
-  Open(kShapes[0]);
+  Open(kScreenShapes[0]);
   Run(1.0F);  // the button is still hidden: the press goes to whatever lies there
   Tap(Find("BtnPlay/Sprite"));
   ASSERT_TRUE(RunUntil([&] { return play->Owner().ActiveSelf(); }, 3.0F));
@@ -269,7 +210,7 @@ TEST_F(MenuSceneTest, PlayTakesNoTapDuringTheEntranceAndThenLeadsToTheSelectScen
 }
 
 TEST_F(MenuSceneTest, TheCoinCounterFollowsTheCoinsAndOpensTheShopThatClosesBackToTheMenu) {
-  Open(kShapes[0]);
+  Open(kScreenShapes[0]);
   const int start = sys->Coins();
   EXPECT_EQ(CoinText(), std::to_string(start));
   auto* counter = Find("Canvas/HudCoins").GetComponent<tolu::kitchen::mirel::TBQHudCoins>();
@@ -297,7 +238,7 @@ TEST_F(MenuSceneTest, TheCoinCounterFollowsTheCoinsAndOpensTheShopThatClosesBack
 }
 
 TEST_F(MenuSceneTest, TheChefIsTheCurrentCuisinesChefWearingTheWornItem) {
-  Open(kShapes[0]);
+  Open(kScreenShapes[0]);
   const auto& modes = sys->BundleModes();
   const auto japanese = std::find_if(modes.begin(), modes.end(), [](const auto& m) { return m.Origin().id == "japanese"; });
   ASSERT_NE(japanese, modes.end());
@@ -322,7 +263,7 @@ TEST_F(MenuSceneTest, TheChefIsTheCurrentCuisinesChefWearingTheWornItem) {
 }
 
 TEST_F(MenuSceneTest, TheBotTapsPlayOnceTheButtonTakesTaps) {
-  Open(kShapes[1], true);
+  Open(kScreenShapes[1], true);
   EXPECT_TRUE(RunUntil([&] { return Active() == "Select"; }, 6.0F));
 }
 

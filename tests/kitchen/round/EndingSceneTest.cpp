@@ -40,6 +40,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -50,47 +51,17 @@ using tolu::kitchen::mirel::TKMGameController;
 using tolu::kitchen::mirel::TKMGameEnding;
 using tolu::kitchen::mirel::TKMSystem;
 
-constexpr float kDt = platform::App::kHeadlessDt;
-
-class EndingSceneTest : public ::testing::Test {
+class EndingSceneTest : public test_support::HeadlessGameTest {
  protected:
-  static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-    std::vector<std::string> errors;
-    ASSERT_TRUE(app::LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
-  }
-  void SetUp() override {
-    dataDir = fs::temp_directory_path() / "lk-kitchen-ending-scene";
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";  // no consent form over the round
-    platform::DataFolder::SetOverride(dataDir);
-  }
-  void TearDown() override {
-    app::SetGameLaunch({});
-    platform::DataFolder::SetOverride({});
-    fs::remove_all(dataDir);
-  }
   void Open() {
-    platform::Random::Seed(7);
-    auto owned = std::make_unique<platform::HeadlessBackend>();
-    backend = owned.get();
-    platform::AppSettings settings;
-    settings.width = 1920;
-    settings.height = 1080;
-    std::string error;
-    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
-    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+    OpenApp(1920, 1080, 7);
     app::RegisterScenes(application.Scenes());
     app::GameLaunch launch;
     launch.cuisine = "american";
     launch.autoplay = true;
     launch.mistakes = 0.1F;
     launch.rounds = 1;
-    launch.injectPointer = [this](const platform::InputEvent& e) { backend->Input().Push(e); };
+    launch.injectPointer = InjectPointer();
     launch.quit = [] {};  // the test decides when it has seen enough
     app::SetGameLaunch(std::move(launch));
     ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
@@ -100,36 +71,9 @@ class EndingSceneTest : public ::testing::Test {
     SceneObject* obj = application.Scenes().ActiveScene()->Find("GameController");
     return obj != nullptr ? obj->GetComponent<TKMGameController>() : nullptr;
   }
-  void Run(float seconds) {
-    for (int i = static_cast<int>(seconds / kDt + 0.5F); i > 0; --i) {
-      application.PointerEvents().AdvanceTime(kDt);
-      application.RunFrame(kDt);
-    }
-  }
-  template <typename Pred>
-  bool RunUntil(Pred done, float maxSeconds) {
-    for (int i = static_cast<int>(maxSeconds / kDt); i > 0 && !done(); --i) Run(kDt);
-    return done();
-  }
-  void Tap(const SceneObject& obj) {
-    const auto corners = platform::RectTransform::Of(const_cast<SceneObject&>(obj)).GetWorldCorners();
-    const platform::Canvas* canvas = platform::Canvas::RootOf(obj);
-    const platform::Camera* camera = canvas->EffectiveCamera();
-    const platform::Vec3 at = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5F);
-    backend->InjectPointerDown(0, at.x, at.y);
-    Run(kDt);
-    backend->InjectPointerUp(0, at.x, at.y);
-    Run(kDt);
-  }
   // Draws the frame the scene shows now into LK_RENDER_DIR/kitchen-ending-scene-<name>.png.
   void Shot(const std::string& name) {
-    platform::Renderer renderer(backend->Renderer());
-    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
-    std::string error;
-    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
-    ASSERT_NE(frame, nullptr) << error;
-    EXPECT_TRUE(frame->SaveFile(std::string(LK_RENDER_DIR) + "/kitchen-ending-scene-" + name + ".png", &error))
-        << error;
+    HeadlessGameTest::Shot(fs::path(LK_RENDER_DIR) / ("kitchen-ending-scene-" + name + ".png"));
   }
   static int SavedCoins(const fs::path& file) {
     std::ifstream in(file);
@@ -137,10 +81,6 @@ class EndingSceneTest : public ::testing::Test {
     const auto at = text.find("\"c\":");
     return at == std::string::npos ? -1 : std::stoi(text.substr(at + 4));
   }
-
-  fs::path dataDir;
-  platform::App application;
-  platform::HeadlessBackend* backend = nullptr;
 };
 
 TEST_F(EndingSceneTest, ARoundEndsWithTheReceiptBanksOnceAndOkLeadsToANewRound) {
