@@ -9,11 +9,14 @@
 #include "audio/TDZAudioManager.h"
 #include "content/SandboxScene.h"
 #include "content/SplashScene.h"
+#include "content/charbuilder/CharBuilderScene.h"
+#include "content/charlist/CharListScene.h"
 #include "content/kitchen/GameScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/panels/CoinShop.h"
 #include "content/select/SelectScene.h"
 #include "content/characters/CharacterRig.h"
+#include "characters/TChBuilderDataSystem.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
 #include "input_ui/NAlertSystem.h"
@@ -102,6 +105,18 @@ void BuildSelectScene(platform::Scene& scene) {
   content::BuildSelect(scene, SelectOptions());
 }
 
+// The character list and builder (the character-building library's scenes, which the game's own
+// scenes never open; --scene CharList) carry the engine too.
+void BuildCharListScene(platform::Scene& scene) {
+  AddEngine(scene);
+  content::BuildCharList(scene);
+}
+
+void BuildCharBuilderScene(platform::Scene& scene) {
+  AddEngine(scene);
+  content::BuildCharBuilder(scene);
+}
+
 // The kitchen carries the engine too, so a run can start in it (--scene Game); loaded later, its
 // copy of the engine removes itself.
 void BuildKitchen(platform::Scene& scene) {
@@ -119,6 +134,8 @@ const std::vector<SceneEntry>& Scenes() {
       {content::kSandboxScene, 4, content::BuildSandbox},
       {"Boot", 5, BuildBoot},
       {"Empty", 6, BuildEmpty},
+      {content::kCharListScene, 7, BuildCharListScene},
+      {content::kCharBuilderScene, 8, BuildCharBuilderScene},
   };
   return scenes;
 }
@@ -179,6 +196,7 @@ std::vector<platform::TemplatePtr> SystemTemplates() {
       tolu::ToluLoading::Template(),
       tolu::ToluServerSystem::Template(tolu::ToluServerSettings::Load()),
       content::CoinShopTemplate(),
+      tolu::charbuilding::TChBuilderDataSystem::Template(),
       platform::Template::Create("ToluLogger", [](platform::SceneObject& root) { root.AddComponent<tolu::ToluLogger>(); }),
   };
 }

@@ -95,7 +95,7 @@ TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
   };
   const Case cases[] = {
       {"--bogus", "--help"},
-      {"--scene Nope", "unknown scene 'Nope' (known: Splash, Menu, Select, Game, Sandbox, Boot, Empty)"},
+      {"--scene Nope", "unknown scene 'Nope' (known: Splash, Menu, Select, Game, Sandbox, Boot, Empty, CharList, CharBuilder)"},
       {"--size 12x", "--size '12x'"},
       {"--size 0x100", "--size '0x100'"},
       {"--seed -1", "--seed '-1'"},

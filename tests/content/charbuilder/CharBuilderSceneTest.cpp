@@ -1,0 +1,325 @@
+// The character builder "CharBuilder" in-process: a provider of the test's own (one character, counting
+// its saves) and the scene loader on the headless backend, from the built assets, with a stub list
+// scene to go back to. At 16:9, 4:3 and 21:9 the scene builds with every picture found and every
+// button, the board and the slider whole on the screen, with the first part's colours out; sprites
+// and colours are drawn into LK_SHOTS_DIR. Through real pointer events: a hair variant and a hair
+// colour land on the provider's character and on the drawn hair at once, the slider drags to its end,
+// and the back button saves once and returns to the list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "characters/IChBuilderDataProvider.h"
+#include "characters/TChBuilderConfigLoader.h"
+#include "characters/TChBuilderController.h"
+#include "characters/TChBuilderUIColorPicker.h"
+#include "characters/TChBuilderUIColorSlider.h"
+#include "characters/TChBuilderUIPartBtn.h"
+#include "characters/TChBuilderUIPartBtnColor.h"
+#include "characters/TChBuilderUIPartBtnContainer.h"
+#include "characters/TChCharacter.h"
+#include "content/charbuilder/CharBuilderScene.h"
+#include "core/NEngine.h"
+#include "core/SceneStarter.h"
+#include "platform/app/App.h"
+#include "platform/audio/AudioLoaders.h"
+#include "platform/base/Log.h"
+#include "platform/device/PlatformInfo.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageLoaders.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/ToluSceneLoader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace cb = tolu::charbuilding;
+using platform::SceneObject;
+using platform::Vec2;
+
+constexpr float kDt = platform::App::kHeadlessDt;
+constexpr int kFinger = 0;
+
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+};
+constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+// The player's characters as the test keeps them: one, selected, and a count of the saves.
+class ChbFakeProvider : public platform::Component, public cb::IChBuilderDataProvider {
+ public:
+  static inline int saves = 0;
+  static inline cb::CharacterModelPtr character;
+
+  void InitSystem() override {}
+  void StartSystem(nuvo::NEngine& gameEngine) override { (void)gameEngine; }
+  void UpdateSystem(float dt) override { (void)dt; }
+  cb::CharacterModelPtr SelectedCharacter() const override { return character; }
+  void SetSelectedCharacter(cb::CharacterModelPtr model) override { character = std::move(model); }
+  const std::vector<cb::CharacterModelPtr>& UnlockedCharacters() const override { return _all; }
+  std::shared_ptr<const cb::TChBuilderConfig> CharacterConfig() const override {
+    return cb::TChBuilderConfigLoader::Load();
+  }
+  void SaveProgress() override { ++saves; }
+
+ private:
+  std::vector<cb::CharacterModelPtr> _all;
+};
+
+std::vector<platform::TemplatePtr> ChbSystems() {
+  return {tolu::ToluSceneLoader::Template(), platform::Template::Create("FakeCharacters", [](SceneObject& root) {
+            root.AddComponent<ChbFakeProvider>();
+          })};
+}
+
+// A character in the builder's parts, hair "a" in black at 0.3.
+cb::CharacterModelPtr ChbCharacter() {
+  auto model = std::make_shared<cb::CharacterModel>();
+  model->AddPart({"head", "a", cb::ColorModel("lightyellow", 0.3F)});
+  model->AddPart({"hair", "a", cb::ColorModel("black", 0.3F)});
+  model->AddPart({"eyes", "a", std::nullopt});
+  model->AddPart({"eyebrows", "b", cb::ColorModel("black", 0.5F)});
+  model->AddPart({"nose", "a", cb::ColorModel("pink", 0.5F)});
+  model->AddPart({"mouth", "e", std::nullopt});
+  model->AddPart({"cloth", "a", std::nullopt});
+  model->AddPart({"hat", "k", std::nullopt});
+  return model;
+}
+
+class CharBuilderSceneTest : public ::testing::TestWithParam<Shape> {
+ protected:
+  static void SetUpTestSuite() {
+    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
+    platform::RegisterImageLoaders();
+    platform::RegisterAudioLoaders();
+    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
+  }
+
+  void SetUp() override {
+    // A folder per test, so parallel runs never clear each other's.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dataDir = fs::temp_directory_path() / ("lk-charbuilder-scene-" + name);
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    platform::DataFolder::SetOverride(dataDir);
+    ChbFakeProvider::saves = 0;
+    ChbFakeProvider::character = ChbCharacter();
+    errors.clear();
+    oldSink = platform::Log::SetSink([this](const platform::LogRecord& r) {
+      if (r.level == platform::LogLevel::Error) errors.emplace_back(r.text);
+    });
+  }
+
+  void TearDown() override {
+    platform::Log::SetSink(oldSink);
+    platform::DataFolder::SetOverride({});
+    fs::remove_all(dataDir);
+  }
+
+  void Open(Shape screen) {
+    auto owned = std::make_unique<platform::HeadlessBackend>();
+    backend = owned.get();
+    platform::AppSettings settings;
+    settings.width = screen.width;
+    settings.height = screen.height;
+    std::string error;
+    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
+    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+    application.Scenes().Register(content::kCharBuilderScene, 0, [](platform::Scene& scene) {
+      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = ChbSystems();
+      content::BuildCharBuilder(scene);
+    });
+    application.Scenes().Register("CharList", 1, [](platform::Scene& scene) {
+      scene.CreateObject("SceneStarter").AddComponent<nuvo::SceneStarter>();
+    });
+    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kCharBuilderScene));
+    shape = screen;
+    Run(0.5F);  // the controllers start on the first frame; the first extension slides out
+    controller = Find("BuilderController").GetComponent<cb::TChBuilderController>();
+    ASSERT_NE(controller, nullptr);
+  }
+
+  std::string Active() { return application.Scenes().ActiveScene()->Name(); }
+  SceneObject& Find(const std::string& path) {
+    SceneObject* obj = application.Scenes().ActiveScene()->Find(path);
+    EXPECT_NE(obj, nullptr) << path;
+    return *obj;
+  }
+  void Run(float seconds) {
+    for (int i = static_cast<int>(seconds / kDt + 0.5F); i > 0; --i) {
+      application.PointerEvents().AdvanceTime(kDt);
+      application.RunFrame(kDt);
+    }
+  }
+
+  // The screen rectangle (pixels, y up) a UI object covers, or a world sprite's bounds: min, max.
+  static std::array<Vec2, 2> ScreenRect(SceneObject& obj) {
+    const platform::Camera* camera = platform::Camera::Main();
+    std::array<platform::Vec3, 2> world{};
+    if (auto* sr = obj.GetComponent<platform::SpriteRenderer>()) {
+      world = {sr->Bounds().Min(), sr->Bounds().Max()};
+    } else {
+      const auto corners = platform::RectTransform::Of(obj).GetWorldCorners();
+      world = {corners[0], corners[2]};
+    }
+    const Vec2 a = camera->WorldToScreenPoint(world[0]).XY();
+    const Vec2 b = camera->WorldToScreenPoint(world[1]).XY();
+    return {Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  void ExpectOnScreen(SceneObject& obj) {
+    const auto r = ScreenRect(obj);
+    const auto w = static_cast<float>(shape.width);
+    const auto h = static_cast<float>(shape.height);
+    EXPECT_TRUE(r[0].x >= 0.0F && r[0].y >= 0.0F && r[1].x <= w && r[1].y <= h)
+        << obj.Name() << " at " << shape.name << ": x " << r[0].x << ".." << r[1].x << ", y " << r[0].y << ".."
+        << r[1].y;
+  }
+  Vec2 Centre(SceneObject& obj) {
+    const auto r = ScreenRect(obj);
+    return (r[0] + r[1]) * 0.5F;
+  }
+  void Tap(const std::string& path) {
+    const Vec2 at = Centre(Find(path));
+    backend->InjectPointerDown(kFinger, at.x, at.y);
+    Run(kDt);
+    backend->InjectPointerUp(kFinger, at.x, at.y);
+    Run(0.25F);
+  }
+
+  void Shot(const std::string& name) {
+    fs::create_directories(LK_SHOTS_DIR);
+    platform::Renderer renderer(backend->Renderer());
+    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
+    std::string error;
+    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
+    ASSERT_NE(frame, nullptr) << error;
+    EXPECT_TRUE(frame->SaveFile((fs::path(LK_SHOTS_DIR) / (name + ".png")).string(), &error)) << error;
+  }
+
+  // The sprite a part of the drawn character shows ("" for none).
+  std::string Shown(const char* partId) {
+    auto* character = Find("Character").GetComponent<cb::TChCharacter>();
+    for (cb::IChCharacterPart* part : character->GetParts(partId))
+      if (part->Renderer() != nullptr && part->Renderer()->sprite) return part->Renderer()->sprite->Name();
+    return {};
+  }
+  platform::Color Tint(const char* partId) {
+    auto* character = Find("Character").GetComponent<cb::TChCharacter>();
+    const auto parts = character->GetParts(partId);
+    return parts.empty() || parts.front()->Renderer() == nullptr ? platform::Color::Clear()
+                                                                : parts.front()->Renderer()->color;
+  }
+
+  fs::path dataDir;
+  platform::App application;
+  platform::HeadlessBackend* backend = nullptr;
+  cb::TChBuilderController* controller = nullptr;
+  Shape shape{};
+  std::vector<std::string> errors;
+  platform::LogSink oldSink;
+};
+
+TEST_P(CharBuilderSceneTest, EveryPieceIsFoundAndWholeOnTheScreen) {
+  Open(GetParam());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  const auto& buttons = controller->btnContainer->Items();
+  ASSERT_EQ(buttons.size(), 8U);
+  EXPECT_TRUE(buttons[0]->IsExpanded.Value) << "the first part opens with its colours out";
+  EXPECT_FALSE(controller->IsColorMode());
+  for (cb::TChBuilderUIPartBtn* b : buttons) {
+    ExpectOnScreen(b->Owner());
+    EXPECT_NE(b->imgIcon->sprite, nullptr) << b->Id();
+  }
+  ExpectOnScreen(Find("Canvas/PartButtons/PartBtn_head/Color/Circle"));
+  ExpectOnScreen(Find("Canvas/Board"));
+  ExpectOnScreen(Find("Canvas/Top/BtnBack"));
+  ExpectOnScreen(Find("Canvas/Board/PartPicker/Grid/Sprite_a"));
+  ExpectOnScreen(Find("Character/Rig/Face/Head"));
+  Shot(std::string("charbuilder_head_") + GetParam().name);
+
+  // Hair has the most variants (16) and the most colours (12): both grids stay on the board.
+  Tap("Canvas/PartButtons/PartBtn_hair");
+  ExpectOnScreen(Find("Canvas/Board/PartPicker/Grid/Sprite_p"));
+  ExpectOnScreen(Find("Canvas/PartButtons/PartBtn_hat"));
+  Shot(std::string("charbuilder_hair_") + GetParam().name);
+  Tap("Canvas/PartButtons/PartBtn_hair/Color/Circle");
+  ASSERT_TRUE(controller->IsColorMode());
+  ExpectOnScreen(Find("Canvas/Board/ColorPicker/Grid/Color_green"));
+  ExpectOnScreen(Find("Canvas/Board/ColorPicker/Slider"));
+  Shot(std::string("charbuilder_hair_colours_") + GetParam().name);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CharBuilderSceneTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& p) { return std::string(p.param.name); });
+
+class CharBuilderPlayTest : public CharBuilderSceneTest {};
+
+TEST_F(CharBuilderPlayTest, ChoicesReachTheCharacterAtOnceAndBackSavesOnce) {
+  Open(kShapes[0]);
+  cb::CharacterModelPtr model = ChbFakeProvider::character;
+  EXPECT_EQ(Shown("hair"), "hair_a_front");
+
+  Tap("Canvas/PartButtons/PartBtn_hair");
+  EXPECT_EQ(controller->SelectedPartModel, model->GetPart("hair"));
+  Tap("Canvas/Board/PartPicker/Grid/Sprite_k");
+  EXPECT_EQ(model->GetPart("hair")->spriteId, "k");
+  EXPECT_EQ(Shown("hair"), "hair_k_front");
+
+  Tap("Canvas/PartButtons/PartBtn_hair/Color/Circle");
+  Tap("Canvas/Board/ColorPicker/Grid/Color_gold");
+  ASSERT_TRUE(model->GetPart("hair")->color.has_value());
+  EXPECT_EQ(model->GetPart("hair")->color->id, "gold");
+  EXPECT_FLOAT_EQ(model->GetPart("hair")->color->value, 0.5F);
+
+  // Dragged from the knob far past the bar's right end: the top of the range, on the hair and on
+  // the button's swatch.
+  const auto bar = ScreenRect(Find("Canvas/Board/ColorPicker/Slider"));
+  const Vec2 from = Centre(Find("Canvas/Board/ColorPicker/Slider/Knob"));
+  backend->InjectPointerDown(kFinger, from.x, from.y);
+  Run(kDt);
+  for (float x = from.x; x < bar[1].x + 300.0F; x += 40.0F) {
+    backend->InjectPointerMove(kFinger, x, from.y + 30.0F);
+    Run(kDt);
+  }
+  backend->InjectPointerUp(kFinger, bar[1].x + 300.0F, from.y + 30.0F);
+  Run(kDt);
+  EXPECT_FLOAT_EQ(model->GetPart("hair")->color->value, 1.0F);
+  const cb::TChBuilderConfig& config = *controller->Config();
+  const platform::Color top = config.GetPartColor("hair", model->GetPart("hair")->color);
+  EXPECT_EQ(Tint("hair"), top);
+  EXPECT_EQ(controller->btnContainer->Items()[1]->colorPart->imgColor->color, top);
+  EXPECT_EQ(ChbFakeProvider::saves, 0) << "nothing is saved before leaving";
+  Shot("charbuilder_played_16x9");
+
+  Tap("Canvas/Top/BtnBack");
+  Tap("Canvas/Top/BtnBack");  // a second tap while the scene changes
+  Run(2.0F);
+  EXPECT_EQ(Active(), "CharList");
+  EXPECT_EQ(ChbFakeProvider::saves, 1);
+  EXPECT_EQ(ChbFakeProvider::character, model);
+  EXPECT_EQ(model->GetPart("hair")->spriteId, "k");
+}
+
+}  // namespace
