@@ -1,6 +1,7 @@
 #include "content/MoreGamesIcon.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -70,9 +71,18 @@ void DropRefusedAppLink(std::string& link, const std::string& what) {
   }
 }
 
+// The engine's locale; while the scene that creates the engine is being built (--scene Menu) there is
+// none yet, and the texts come from a locale of the icon's own, loaded the same way, once.
 const nuvo::NLocale* MoreGamesLocale() {
   nuvo::NEngine* engine = nuvo::NEngine::Instance();
-  return engine != nullptr ? engine->GetSystem<nuvo::NLocaleSystem>(false) : nullptr;
+  if (const nuvo::NLocale* locale = engine != nullptr ? engine->GetSystem<nuvo::NLocaleSystem>(false) : nullptr)
+    return locale;
+  static const std::unique_ptr<nuvo::NLocaleSystem> own = [] {
+    auto locale = std::make_unique<nuvo::NLocaleSystem>();
+    locale->InitSystem();
+    return locale;
+  }();
+  return own.get();
 }
 
 std::string MoreGamesText(const nuvo::NLocale* locale, const std::string& key) {
