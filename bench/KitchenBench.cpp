@@ -10,6 +10,13 @@
 //
 // BM_KitchenHeadlessRound: one iteration is one whole round without drawing, from loading the
 // kitchen to game over; game_s_per_wall_s is how many seconds of play a second of wall time runs.
+//
+// BM_SceneFrame/<scene>: one iteration is one frame of the menu, the select scene or the character
+// builder standing open at 1280 x 720, drawn, after 2 s for their entrances; the same counters as
+// BM_KitchenFrame. These scenes wait for a child's tap, so a frame there should cost little.
+//
+// BM_WholeGameHeadless: one iteration is the whole game played by the bot without drawing, from the
+// splash through the menu, the select scene, a round and its ending back to the select scene.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -107,6 +114,26 @@ struct Kitchen {
   }
   ~Kitchen() { app::SetGameLaunch({}); }
 
+  // The scene named, opened directly (it carries the engine), without a bot.
+  bool OpenScene(const char* scene, std::string* error) {
+    if (!Prepare(error)) return false;
+    platform::Random::Seed(1);
+    auto owned = std::make_unique<platform::HeadlessBackend>();
+    backend = owned.get();
+    platform::AppSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    if (!application.Open(std::move(owned), settings, error)) return false;
+    if (!backend->EnableDrawing(error)) return false;
+    app::RegisterScenes(application.Scenes());
+    app::SetGameLaunch({});
+    if (!application.Scenes().LoadSceneNow(scene)) {
+      *error = std::string("the scene ") + scene + " did not load";
+      return false;
+    }
+    return true;
+  }
+
   tolu::kitchen::mirel::TKMGameController* Controller() {
     platform::SceneObject* obj = application.Scenes().ActiveScene()->Find("GameController");
     return obj != nullptr ? obj->GetComponent<tolu::kitchen::mirel::TKMGameController>() : nullptr;
@@ -186,7 +213,96 @@ void BM_KitchenHeadlessRound(benchmark::State& state) {
   state.counters["round_game_s"] = gameSeconds / static_cast<double>(state.iterations());
 }
 
+constexpr const char* kScenes[] = {"Menu", "Select", "CharBuilder"};
+
+void BM_SceneFrame(benchmark::State& state) {
+  const char* scene = kScenes[state.range(0)];
+  state.SetLabel(scene);
+  Kitchen k;
+  std::string error;
+  if (!k.OpenScene(scene, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  SDL_Renderer* target = k.backend->Renderer();
+  platform::Renderer renderer(target);
+  Clock::duration drawTime{};
+  k.application.SetDrawHook([&] {
+    const Clock::time_point start = Clock::now();
+    renderer.DrawFrame(k.application.Scenes(), platform::Camera::Main());
+    SDL_RenderFlush(target);
+    drawTime += Clock::now() - start;
+  });
+  for (int i = 0; i < 120; ++i) k.application.RunFrame(kDt);
+  if (renderer.LastDrawList().Ui().empty()) {
+    state.SkipWithError("the scene draws nothing after its entrance");
+    return;
+  }
+  drawTime = {};
+  Clock::duration frameTime{};
+  const std::uint64_t allocsBefore = lkbench::AllocationCount();
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    k.application.RunFrame(kDt);
+    frameTime += Clock::now() - start;
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["update_ms"] = Ms(frameTime - drawTime) / frames;
+  state.counters["draw_ms"] = Ms(drawTime) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(lkbench::AllocationCount() - allocsBefore) / frames;
+  state.counters["sprites"] = static_cast<double>(renderer.LastDrawList().World().size());
+  state.counters["ui"] = static_cast<double>(renderer.LastDrawList().Ui().size());
+}
+
+void BM_WholeGameHeadless(benchmark::State& state) {
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    std::string error;
+    if (!Prepare(&error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    platform::Random::Seed(1);
+    platform::App application;
+    auto owned = std::make_unique<platform::HeadlessBackend>();
+    platform::HeadlessBackend* backend = owned.get();
+    platform::AppSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    if (!application.Open(std::move(owned), settings, &error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    app::RegisterScenes(application.Scenes());
+    bool done = false;
+    app::GameLaunch launch;
+    launch.autoplay = true;
+    launch.rounds = 1;
+    launch.injectPointer = [backend](const platform::InputEvent& e) { backend->Input().Push(e); };
+    launch.quit = [&done] { done = true; };
+    app::SetGameLaunch(std::move(launch));
+    if (!application.Scenes().LoadSceneNow("Splash")) {
+      state.SkipWithError("the splash did not load");
+      return;
+    }
+    for (int i = 0; i < 60 * 60 * 15 && !done; ++i) {  // fifteen minutes of play at most
+      application.RunFrame(kDt);
+      ++frames;
+    }
+    app::SetGameLaunch({});
+    if (!done) {
+      state.SkipWithError("the bot did not play a round through the whole game");
+      return;
+    }
+  }
+  const double gameSeconds = static_cast<double>(frames) * kDt;
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(BM_SceneFrame)->DenseRange(0, 2)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGameHeadless)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KitchenFrame)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KitchenHeadlessRound)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
