@@ -89,7 +89,8 @@ struct Kitchen {
   platform::App application;
   platform::HeadlessBackend* backend = nullptr;
 
-  bool Open(bool draw, std::string* error) {
+  // The app on a fresh data folder with the game's scenes, launched as given, in scene.
+  bool OpenApp(bool draw, app::GameLaunch launch, const char* scene, std::string* error) {
     if (!Prepare(error)) return false;
     platform::Random::Seed(1);
     auto owned = std::make_unique<platform::HeadlessBackend>();
@@ -100,39 +101,24 @@ struct Kitchen {
     if (!application.Open(std::move(owned), settings, error)) return false;
     if (draw && !backend->EnableDrawing(error)) return false;
     app::RegisterScenes(application.Scenes());
-    app::GameLaunch launch;
-    launch.cuisine = kCuisine;
-    launch.autoplay = true;
-    launch.mistakes = 0.1F;
-    launch.injectPointer = [this](const platform::InputEvent& e) { backend->Input().Push(e); };
+    if (launch.autoplay) launch.injectPointer = [this](const platform::InputEvent& e) { backend->Input().Push(e); };
     app::SetGameLaunch(std::move(launch));
-    if (!application.Scenes().LoadSceneNow(content::kGameScene)) {
-      *error = "the kitchen did not load";
-      return false;
-    }
-    return true;
-  }
-  ~Kitchen() { app::SetGameLaunch({}); }
-
-  // The scene named, opened directly (it carries the engine), without a bot.
-  bool OpenScene(const char* scene, std::string* error) {
-    if (!Prepare(error)) return false;
-    platform::Random::Seed(1);
-    auto owned = std::make_unique<platform::HeadlessBackend>();
-    backend = owned.get();
-    platform::AppSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    if (!application.Open(std::move(owned), settings, error)) return false;
-    if (!backend->EnableDrawing(error)) return false;
-    app::RegisterScenes(application.Scenes());
-    app::SetGameLaunch({});
     if (!application.Scenes().LoadSceneNow(scene)) {
       *error = std::string("the scene ") + scene + " did not load";
       return false;
     }
     return true;
   }
+
+  // The kitchen, the bot playing round after round.
+  bool Open(bool draw, std::string* error) {
+    app::GameLaunch launch;
+    launch.cuisine = kCuisine;
+    launch.autoplay = true;
+    launch.mistakes = 0.1F;
+    return OpenApp(draw, std::move(launch), content::kGameScene, error);
+  }
+  ~Kitchen() { app::SetGameLaunch({}); }
 
   tolu::kitchen::mirel::TKMGameController* Controller() {
     platform::SceneObject* obj = application.Scenes().ActiveScene()->Find("GameController");
@@ -220,7 +206,7 @@ void BM_SceneFrame(benchmark::State& state) {
   state.SetLabel(scene);
   Kitchen k;
   std::string error;
-  if (!k.OpenScene(scene, &error)) {
+  if (!k.OpenApp(true, {}, scene, &error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -257,39 +243,21 @@ void BM_SceneFrame(benchmark::State& state) {
 void BM_WholeGameHeadless(benchmark::State& state) {
   std::uint64_t frames = 0;
   for (auto _ : state) {
+    Kitchen k;
     std::string error;
-    if (!Prepare(&error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    platform::Random::Seed(1);
-    platform::App application;
-    auto owned = std::make_unique<platform::HeadlessBackend>();
-    platform::HeadlessBackend* backend = owned.get();
-    platform::AppSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    if (!application.Open(std::move(owned), settings, &error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    app::RegisterScenes(application.Scenes());
     bool done = false;
     app::GameLaunch launch;
     launch.autoplay = true;
     launch.rounds = 1;
-    launch.injectPointer = [backend](const platform::InputEvent& e) { backend->Input().Push(e); };
     launch.quit = [&done] { done = true; };
-    app::SetGameLaunch(std::move(launch));
-    if (!application.Scenes().LoadSceneNow("Splash")) {
-      state.SkipWithError("the splash did not load");
+    if (!k.OpenApp(false, std::move(launch), "Splash", &error)) {
+      state.SkipWithError(error.c_str());
       return;
     }
     for (int i = 0; i < 60 * 60 * 15 && !done; ++i) {  // fifteen minutes of play at most
-      application.RunFrame(kDt);
+      k.application.RunFrame(kDt);
       ++frames;
     }
-    app::SetGameLaunch({});
     if (!done) {
       state.SkipWithError("the bot did not play a round through the whole game");
       return;
