@@ -19,19 +19,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "support/RecordingSfx.h"
 
 namespace lktest {
 
-class RecordingSfx : public platform::Component, public tolu::ISceneAudioController {
- public:
-  void InitSceneController(nuvo::ISceneStarter&) override {}
-  bool Play(const std::string& name) override {
-    played.push_back(name);
-    return true;
-  }
-  void Stop() override {}
-  std::vector<std::string> played;
-};
 
 class CharacterSceneFixture : public ::testing::Test {
  protected:

@@ -43,6 +43,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ToluSceneLoader.h"
+#include "support/RecordingSfx.h"
 
 namespace {
 
@@ -61,17 +62,7 @@ struct ChlShape {
 };
 constexpr ChlShape kChlShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
 
-class ChlRecordingSfx : public platform::Component, public tolu::ISceneAudioController {
- public:
-  void InitSceneController(nuvo::ISceneStarter&) override {}
-  bool Play(const std::string& name) override {
-    played.push_back(name);
-    return true;
-  }
-  void Stop() override {}
-  int Count(const std::string& name) const { return static_cast<int>(std::count(played.begin(), played.end(), name)); }
-  std::vector<std::string> played;
-};
+using ChlRecordingSfx = lktest::RecordingSfx;
 
 class CharListSceneTest : public ::testing::Test {
  protected:

@@ -56,6 +56,7 @@
 #include "shell/ToluSceneLoader.h"
 #include "shell/panels/TKMSettings.h"
 #include "shell/panels/TKMStore.h"
+#include "support/RecordingSfx.h"
 
 namespace {
 
@@ -77,17 +78,7 @@ struct Shape {
 constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
 
 // Put first among the scene's controllers, so everything in the scene plays its sounds here.
-class RecordingSfx : public platform::Component, public tolu::ISceneAudioController {
- public:
-  void InitSceneController(nuvo::ISceneStarter&) override {}
-  bool Play(const std::string& name) override {
-    played.push_back(name);
-    return true;
-  }
-  void Stop() override {}
-  int Count(const std::string& name) const { return static_cast<int>(std::count(played.begin(), played.end(), name)); }
-  std::vector<std::string> played;
-};
+using RecordingSfx = lktest::RecordingSfx;
 
 class SelectSceneTest : public ::testing::Test {
  protected:

@@ -34,31 +34,13 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/Canvas.h"
 #include "shell/NLocaleSystem.h"
+#include "support/RecordingSfx.h"
 
 namespace lktest {
 
-class HudSfx : public platform::Component, public tolu::ISceneAudioController {
- public:
-  void InitSceneController(nuvo::ISceneStarter&) override {}
-  bool Play(const std::string& name) override {
-    played.push_back(name);
-    return true;
-  }
-  void Stop() override {}
-  std::vector<std::string> played;
-};
+using HudSfx = lktest::RecordingSfx;
 
-class GlobalSfx : public platform::Component, public tolu::IGlobalAudioManager {
- public:
-  void InitSystem() override {}
-  void StartSystem(nuvo::NEngine&) override {}
-  void UpdateSystem(float) override {}
-  bool Play(const std::string& name) override {
-    played.push_back(name);
-    return true;
-  }
-  std::vector<std::string> played;
-};
+using GlobalSfx = lktest::RecordingGlobalSfx;
 
 // The round as the components see it: whether its progress may advance, and the scene's starter.
 class FakeRound : public tolu::kitchen::mirel::IKitchenRound {

@@ -47,31 +47,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "shell/NLocaleSystem.h"
 #include "shell/ToluSceneLoader.h"
+#include "support/RecordingSfx.h"
 
 namespace lktest {
 
-class RecordingSfx : public platform::Component, public tolu::ISceneAudioController {
- public:
-  void InitSceneController(nuvo::ISceneStarter&) override {}
-  bool Play(const std::string& name) override {
-    played.push_back(name);
-    return true;
-  }
-  void Stop() override {}
-  std::vector<std::string> played;
-};
 
-class RecordingGlobalSfx : public platform::Component, public tolu::IGlobalAudioManager {
- public:
-  void InitSystem() override {}
-  void StartSystem(nuvo::NEngine&) override {}
-  void UpdateSystem(float) override {}
-  bool Play(const std::string& name) override {
-    played.push_back(name);
-    return true;
-  }
-  std::vector<std::string> played;
-};
 
 inline int CountOf(const std::vector<std::string>& played, const std::string& name) {
   int n = 0;
