@@ -5,6 +5,7 @@
 // by the headless frame time, and taps through pointer events at a UI object's screen position.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -60,7 +61,9 @@ class HeadlessGameTest : public ::testing::Test {
 
   void SetUp() override {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("lk-") + test->test_suite_name() + "-" + test->name();
+    // The process id keeps two runs of the same test (two builds tested at once) out of each other's saves.
+    std::string name = std::string("lk-") + test->test_suite_name() + "-" + test->name() + "-" +
+                       std::to_string(::getpid());
     std::replace(name.begin(), name.end(), '/', '-');
     dataDir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dataDir);
