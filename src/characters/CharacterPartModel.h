@@ -24,6 +24,8 @@ struct CharacterPartModel {
   std::string SpritePath() const { return id + "_" + spriteId; }
   // A colour is present and names a range.
   bool HasColor() const { return color.has_value() && !color->id.empty(); }
+
+  bool operator==(const CharacterPartModel&) const = default;
 };
 
 using CharacterPartModelPtr = std::shared_ptr<CharacterPartModel>;

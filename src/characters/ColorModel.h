@@ -19,6 +19,8 @@ struct ColorModel {
   ColorModel(std::string id_, float v) : id(std::move(id_)), value(v) {}
   // The range's id at its middle (value 0.5).
   explicit ColorModel(const TChColorRangeData& range) : id(range.id) {}
+
+  bool operator==(const ColorModel&) const = default;
 };
 
 LK_JSON_RECORD(ColorModel, id, value)

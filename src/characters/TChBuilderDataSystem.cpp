@@ -1,52 +1,15 @@
 #include "characters/TChBuilderDataSystem.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "characters/TChBuilderConfigLoader.h"
+#include "characters/TChStoredCharacters.h"
 #include "core/CrossPlatformSerializer.h"
 #include "platform/base/Log.h"
-#include "platform/json/JsonRecord.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tolu::charbuilding {
-namespace {
-
-// One stored character: the model's fields with its entries held by value.
-struct TChStoredCharacter {
-  std::string id;
-  std::vector<CharacterPartModel> parts;
-};
-LK_JSON_RECORD(TChStoredCharacter, id, parts)
-
-// The document: the selected character's id ("" for none) and every character in list order. Ids must
-// be non-empty and unique, part ids non-empty: a document that breaks this was not written by the game.
-struct TChStoredCharacters {
-  std::string selectedId;
-  std::vector<TChStoredCharacter> characters;
-
-  static bool Validate(const TChStoredCharacters& r, std::string* why) {
-    std::unordered_set<std::string> seen;
-    for (std::size_t i = 0; i < r.characters.size(); ++i) {
-      const TChStoredCharacter& c = r.characters[i];
-      const std::string at = "characters[" + std::to_string(i) + "]";
-      if (c.id.empty() || !seen.insert(c.id).second) {
-        if (why != nullptr) *why = at + ".id: " + (c.id.empty() ? "empty" : "\"" + c.id + "\" repeated");
-        return false;
-      }
-      for (std::size_t p = 0; p < c.parts.size(); ++p)
-        if (c.parts[p].id.empty()) {
-          if (why != nullptr) *why = at + ".parts[" + std::to_string(p) + "].id: empty";
-          return false;
-        }
-    }
-    return true;
-  }
-};
-LK_JSON_RECORD(TChStoredCharacters, selectedId, characters)
-
-}  // namespace
 
 platform::TemplatePtr TChBuilderDataSystem::Template(std::shared_ptr<const TChBuilderConfig> config) {
   return platform::Template::Create("TChBuilderDataSystem", [config = std::move(config)](platform::SceneObject& root) {
