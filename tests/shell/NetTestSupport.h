@@ -1,9 +1,7 @@
 #pragma once
-// Helpers of the download tests: tight HTTP limits, a frame loop that polls, a port that refuses
-// connections, and a data folder of its own per test.
+// Helpers of the download tests: tight HTTP limits, a frame loop that polls, and a data folder of its
+// own per test (the loopback server and a port that refuses connections are in LoopbackServer.h).
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -40,30 +38,6 @@ inline int UpdateUntil(const std::function<void()>& update, const std::function<
   }
   return updates;
 }
-
-// A loopback port that refuses connections: bound, so nothing else takes it, but not listening.
-class RefusingPort {
- public:
-  RefusingPort() {
-    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
-    _port = ntohs(address.sin_port);
-  }
-  ~RefusingPort() { ::close(_fd); }
-  RefusingPort(const RefusingPort&) = delete;
-  RefusingPort& operator=(const RefusingPort&) = delete;
-  std::string Base() const { return "http://127.0.0.1:" + std::to_string(_port); }
-  std::string Url() const { return Base() + "/ok"; }
-
- private:
-  int _fd = -1;
-  int _port = 0;
-};
 
 // A fresh data folder <root>/a/b/data for one test, removed with everything under root afterwards.
 class TempDataFolder {

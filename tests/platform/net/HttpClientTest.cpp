@@ -1,9 +1,6 @@
 #include "platform/net/HttpClient.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -61,29 +58,6 @@ Outcome Fetch(HttpClient& client, const std::string& url) {
   return out;
 }
 
-// A loopback port that refuses connections: bound, so nothing else takes it, but not listening.
-class RefusingPort {
- public:
-  RefusingPort() {
-    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
-    _port = ntohs(address.sin_port);
-  }
-  ~RefusingPort() { ::close(_fd); }
-  RefusingPort(const RefusingPort&) = delete;
-  RefusingPort& operator=(const RefusingPort&) = delete;
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/ok"; }
-
- private:
-  int _fd = -1;
-  int _port = 0;
-};
-
 struct Case {
   const char* name;
   const char* url;  // a path on the loopback server, or a whole URL when it has "://" or no "/"
@@ -98,7 +72,7 @@ class HttpClientCases : public ::testing::TestWithParam<Case> {};
 TEST_P(HttpClientCases, EndsAsExpectedWithoutHoldingAFrame) {
   const Case& c = GetParam();
   lktest::LoopbackServer server;
-  RefusingPort refusing;
+  lktest::RefusingPort refusing;
   const std::string spec = c.url;
   const std::string url = spec == "refused"   ? refusing.Url()
                           : spec[0] == '/'    ? server.Url(spec)

@@ -11,7 +11,7 @@
 //   /hop         302 to /ok
 //   /huge        200 with 100 MB, no length announced, sent until the client hangs up
 // A test may add its own routes with Route (they win over the fixed ones). Anything else is 404
-// "no route".
+// "no route". RefusingPort, at the end, is a loopback port where every connection is refused.
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -202,6 +202,30 @@ class LoopbackServer {
   };
   mutable std::mutex _routesMutex;
   std::map<std::string, RouteState> _routes;
+};
+
+// A loopback port that refuses connections: bound, so nothing else takes it, but not listening.
+class RefusingPort {
+ public:
+  RefusingPort() {
+    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
+    _port = ntohs(address.sin_port);
+  }
+  ~RefusingPort() { ::close(_fd); }
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(_port); }
+  std::string Url() const { return Base() + "/ok"; }
+
+ private:
+  int _fd = -1;
+  int _port = 0;
 };
 
 }  // namespace lktest
