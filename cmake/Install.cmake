@@ -7,6 +7,7 @@
 #   share/icons/hicolor/scalable/apps/little-kitchen.svg
 #   share/metainfo/${LK_APPSTREAM_ID}.metainfo.xml      the AppStream description
 #   share/man/man6/little-kitchen.6.gz                  the manual page
+#   share/doc/little-kitchen/copyright                  who holds the rights to what is installed, and the font's licence
 # The game finds its assets at ../share/little-kitchen from its executable's real folder
 # (src/app/AssetFolder.h), so bin/ and share/little-kitchen/ are fixed here, not taken from
 # GNUInstallDirs, and the install stays relocatable: nothing installed names the prefix.
@@ -55,6 +56,8 @@ install(FILES ${LK_PACKAGING_DIR}/little-kitchen.svg DESTINATION share/icons/hic
 install(FILES ${LK_PACKAGING_DIR}/little-kitchen.desktop DESTINATION share/applications)
 install(FILES ${LK_PACKAGING_DIR}/${LK_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${_lk_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The font's licence (SIL OFL 1.1) asks that its copyright notice and licence go wherever the font goes.
+install(FILES ${LK_PACKAGING_DIR}/copyright DESTINATION share/doc/little-kitchen)
 
 # The Debian package: `cpack -G DEB` in a build folder (scripts/package does it for the release preset).
 set(CPACK_GENERATOR DEB)

@@ -72,8 +72,13 @@ def check_layout(usr):
     for rel in ("bin/little-kitchen", "share/little-kitchen/config/game.json",
                 "share/little-kitchen/fonts/ComicNeue-Bold.woff", "share/applications/little-kitchen.desktop",
                 f"share/metainfo/{APPSTREAM_ID}.metainfo.xml", "share/man/man6/little-kitchen.6.gz",
-                "share/icons/hicolor/scalable/apps/little-kitchen.svg"):
+                "share/icons/hicolor/scalable/apps/little-kitchen.svg", "share/doc/little-kitchen/copyright"):
         check(os.path.isfile(os.path.join(usr, rel)), f"not installed: {rel}")
+    # The font goes with its copyright notice and licence, as the licence asks.
+    with open(os.path.join(usr, "share/doc/little-kitchen/copyright"), encoding="utf-8") as f:
+        rights = f.read()
+    for words in ("Files: */fonts/ComicNeue-Bold.woff", "License: SIL-OFL-1.1", "SIL OPEN FONT LICENSE Version 1.1"):
+        check(words in rights, f"share/doc/little-kitchen/copyright lacks {words!r}")
     check(os.access(os.path.join(usr, "bin/little-kitchen"), os.X_OK), "bin/little-kitchen is not executable")
     for size in ICON_SIZES:
         icon = os.path.join(usr, f"share/icons/hicolor/{size}x{size}/apps/little-kitchen.png")
