@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,24 +26,16 @@
 #include "content/charbuilder/CharBuilderScene.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
-#include "platform/app/App.h"
-#include "platform/audio/AudioLoaders.h"
 #include "platform/base/Log.h"
-#include "platform/device/PlatformInfo.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ImageLoaders.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ToluSceneLoader.h"
+#include "support/HeadlessScene.h"
 
 namespace {
 
@@ -54,16 +44,10 @@ namespace cb = tolu::charbuilding;
 using platform::SceneObject;
 using platform::Vec2;
 
-constexpr float kDt = platform::App::kHeadlessDt;
 constexpr int kFinger = 0;
 
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-};
-constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+using Shape = test_support::ScreenShape;
+constexpr const auto& kShapes = test_support::kScreenShapes;
 
 // The player's characters as the test keeps them: one, selected, and a count of the saves.
 class ChbFakeProvider : public platform::Component, public cb::IChBuilderDataProvider {
@@ -106,23 +90,10 @@ cb::CharacterModelPtr ChbCharacter() {
   return model;
 }
 
-class CharBuilderSceneTest : public ::testing::TestWithParam<Shape> {
+class CharBuilderSceneTest : public test_support::HeadlessSceneTest, public ::testing::WithParamInterface<Shape> {
  protected:
-  static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-  }
-
   void SetUp() override {
-    // A folder per test, so parallel runs never clear each other's.
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    dataDir = fs::temp_directory_path() / ("lk-charbuilder-scene-" + name);
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    platform::DataFolder::SetOverride(dataDir);
+    HeadlessSceneTest::SetUp();
     ChbFakeProvider::saves = 0;
     ChbFakeProvider::character = ChbCharacter();
     errors.clear();
@@ -133,19 +104,11 @@ class CharBuilderSceneTest : public ::testing::TestWithParam<Shape> {
 
   void TearDown() override {
     platform::Log::SetSink(oldSink);
-    platform::DataFolder::SetOverride({});
-    fs::remove_all(dataDir);
+    HeadlessSceneTest::TearDown();
   }
 
   void Open(Shape screen) {
-    auto owned = std::make_unique<platform::HeadlessBackend>();
-    backend = owned.get();
-    platform::AppSettings settings;
-    settings.width = screen.width;
-    settings.height = screen.height;
-    std::string error;
-    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
-    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+    OpenApp(screen.width, screen.height, 1);
     application.Scenes().Register(content::kCharBuilderScene, 0, [](platform::Scene& scene) {
       scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = ChbSystems();
       content::BuildCharBuilder(scene);
@@ -166,13 +129,6 @@ class CharBuilderSceneTest : public ::testing::TestWithParam<Shape> {
     EXPECT_NE(obj, nullptr) << path;
     return *obj;
   }
-  void Run(float seconds) {
-    for (int i = static_cast<int>(seconds / kDt + 0.5F); i > 0; --i) {
-      application.PointerEvents().AdvanceTime(kDt);
-      application.RunFrame(kDt);
-    }
-  }
-
   // The screen rectangle (pixels, y up) a UI object covers, or a world sprite's bounds: min, max.
   static std::array<Vec2, 2> ScreenRect(SceneObject& obj) {
     const platform::Camera* camera = platform::Camera::Main();
@@ -207,15 +163,7 @@ class CharBuilderSceneTest : public ::testing::TestWithParam<Shape> {
     Run(0.25F);
   }
 
-  void Shot(const std::string& name) {
-    fs::create_directories(LK_SHOTS_DIR);
-    platform::Renderer renderer(backend->Renderer());
-    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
-    std::string error;
-    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
-    ASSERT_NE(frame, nullptr) << error;
-    EXPECT_TRUE(frame->SaveFile((fs::path(LK_SHOTS_DIR) / (name + ".png")).string(), &error)) << error;
-  }
+  void Shot(const std::string& name) { HeadlessSceneTest::Shot(fs::path(LK_SHOTS_DIR) / (name + ".png")); }
 
   // The sprite a part of the drawn character shows ("" for none).
   std::string Shown(const char* partId) {
@@ -231,9 +179,6 @@ class CharBuilderSceneTest : public ::testing::TestWithParam<Shape> {
                                                                 : parts.front()->Renderer()->color;
   }
 
-  fs::path dataDir;
-  platform::App application;
-  platform::HeadlessBackend* backend = nullptr;
   cb::TChBuilderController* controller = nullptr;
   Shape shape{};
   std::vector<std::string> errors;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -25,24 +24,16 @@
 #include "content/charlist/CharListScene.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
-#include "platform/app/App.h"
-#include "platform/audio/AudioLoaders.h"
 #include "platform/base/Log.h"
-#include "platform/device/PlatformInfo.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ImageLoaders.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ToluSceneLoader.h"
+#include "support/HeadlessScene.h"
 #include "support/RecordingSfx.h"
 
 namespace {
@@ -52,39 +43,15 @@ namespace cb = tolu::charbuilding;
 using platform::SceneObject;
 using platform::Vec2;
 
-constexpr float kDt = platform::App::kHeadlessDt;
 constexpr int kFinger = 0;
 
-struct ChlShape {
-  const char* name;
-  int width;
-  int height;
-};
-constexpr ChlShape kChlShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
+using ChlShape = test_support::ScreenShape;
+constexpr const auto& kChlShapes = test_support::kScreenShapes;
 
 using ChlRecordingSfx = lktest::RecordingSfx;
 
-class CharListSceneTest : public ::testing::Test {
+class CharListSceneTest : public test_support::HeadlessSceneTest {
  protected:
-  static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-  }
-  void SetUp() override {
-    dataDir = fs::temp_directory_path() /
-              ("lk-charlist-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    platform::DataFolder::SetOverride(dataDir);
-  }
-  void TearDown() override {
-    application.reset();
-    platform::DataFolder::SetOverride({});
-    fs::remove_all(dataDir);
-  }
-
   // A player with count random characters, none selected.
   void Save(int count) {
     auto config = cb::TChBuilderConfigLoader::Load();
@@ -102,16 +69,8 @@ class CharListSceneTest : public ::testing::Test {
   // Opens the app on a headless screen of the shape, drawing, with the list (carrying an engine with
   // the character data system and the scene loader) and a stub for the builder, and starts in the list.
   void Open(ChlShape screen) {
-    application = std::make_unique<platform::App>();
-    auto owned = std::make_unique<platform::HeadlessBackend>();
-    backend = owned.get();
-    platform::AppSettings settings;
-    settings.width = screen.width;
-    settings.height = screen.height;
-    std::string error;
-    ASSERT_TRUE(application->Open(std::move(owned), settings, &error)) << error;
-    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
-    application->Scenes().Register(content::kCharListScene, 0, [this](platform::Scene& scene) {
+    OpenApp(screen.width, screen.height, 1);
+    application.Scenes().Register(content::kCharListScene, 0, [this](platform::Scene& scene) {
       scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = {
           cb::TChBuilderDataSystem::Template(), tolu::ToluSceneLoader::Template()};
       content::BuildCharList(scene);
@@ -120,10 +79,10 @@ class CharListSceneTest : public ::testing::Test {
       auto* starter = scene.Find("SceneStarter")->GetComponent<nuvo::SceneStarter>();
       starter->m_sceneControllerObjs.insert(starter->m_sceneControllerObjs.begin(), &recorder);
     });
-    application->Scenes().Register("CharBuilder", 1, [](platform::Scene& scene) {
+    application.Scenes().Register("CharBuilder", 1, [](platform::Scene& scene) {
       scene.CreateObject("Camera").AddComponent<platform::Camera>();
     });
-    ASSERT_TRUE(application->Scenes().LoadSceneNow(content::kCharListScene));
+    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kCharListScene));
     Run(2.0F / 60.0F);
     controller = Find("CharListController").GetComponent<cb::TChSelectCharController>();
     ASSERT_NE(controller, nullptr);
@@ -133,17 +92,11 @@ class CharListSceneTest : public ::testing::Test {
   }
 
   SceneObject& Find(const std::string& path) {
-    SceneObject* obj = application->Scenes().ActiveScene()->Find(path);
+    SceneObject* obj = application.Scenes().ActiveScene()->Find(path);
     EXPECT_NE(obj, nullptr) << path;
     return *obj;
   }
-  std::string SceneName() { return application->Scenes().ActiveScene()->Name(); }
-  void Run(float seconds) {
-    for (int i = static_cast<int>(seconds / kDt + 0.5F); i > 0; --i) {
-      application->PointerEvents().AdvanceTime(kDt);
-      application->RunFrame(kDt);
-    }
-  }
+  std::string SceneName() { return application.Scenes().ActiveScene()->Name(); }
   Vec2 ScreenOf(platform::Vec3 world) { return controller->renderCamera->WorldToScreenPoint(world).XY(); }
   // A podium's drum, where a finger lands on it.
   Vec2 PodiumPoint(const cb::TChSelectCharItem& item) { return ScreenOf(item.srPodium->Bounds().center); }
@@ -166,54 +119,45 @@ class CharListSceneTest : public ::testing::Test {
     Run(kDt);
   }
 
-  void Shot(const std::string& name) {
-    fs::create_directories(LK_SHOTS_DIR);
-    platform::Renderer renderer(backend->Renderer());
-    renderer.DrawFrame(application->Scenes(), platform::Camera::Main());
-    std::string error;
-    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
-    ASSERT_NE(frame, nullptr) << error;
-    EXPECT_TRUE(frame->SaveFile((fs::path(LK_SHOTS_DIR) / (name + ".png")).string(), &error)) << error;
-  }
+  void Shot(const std::string& name) { HeadlessSceneTest::Shot(fs::path(LK_SHOTS_DIR) / (name + ".png")); }
 
-  fs::path dataDir;
-  std::unique_ptr<platform::App> application;
-  platform::HeadlessBackend* backend = nullptr;
   cb::TChSelectCharController* controller = nullptr;
   cb::TChBuilderDataSystem* system = nullptr;
   ChlRecordingSfx* sfx = nullptr;
 };
 
-TEST_F(CharListSceneTest, ThePlaceholderStandsFirstThenEveryCharacterOnEveryScreenShape) {
+class CharListSceneShapeTest : public CharListSceneTest, public ::testing::WithParamInterface<ChlShape> {};
+
+TEST_P(CharListSceneShapeTest, ThePlaceholderStandsFirstThenEveryCharacter) {
   Save(3);
-  for (const ChlShape& shape : kChlShapes) {
-    SCOPED_TRACE(shape.name);
-    platform::LogCapture log;
-    Open(shape);
-    for (const auto& e : log.Entries())
-      if (e.level == platform::LogLevel::Error || e.level == platform::LogLevel::Warning) ADD_FAILURE() << e.text;
-    ASSERT_EQ(controller->Items.size(), 4U);
-    EXPECT_TRUE(controller->Items[0]->IsPlaceholder());
-    EXPECT_EQ(controller->PlaceholderItem(), controller->Items[0]);
-    EXPECT_EQ(controller->Items[0]->Placeholder->txtFee->text, "20");
-    for (std::size_t i = 0; i < 4; ++i) {
-      EXPECT_NEAR(controller->Items[i]->GetTransform().Position().x, (static_cast<float>(i) - 1.0F) * content::kCharListSpacing, 1e-4F);
-      if (i > 0) {
-        EXPECT_EQ(controller->Items[i]->Model(), system->UnlockedCharacters()[i - 1]);
-      }
+  const ChlShape& shape = GetParam();
+  platform::LogCapture log;
+  Open(shape);
+  for (const auto& e : log.Entries())
+    if (e.level == platform::LogLevel::Error || e.level == platform::LogLevel::Warning) ADD_FAILURE() << e.text;
+  ASSERT_EQ(controller->Items.size(), 4U);
+  EXPECT_TRUE(controller->Items[0]->IsPlaceholder());
+  EXPECT_EQ(controller->PlaceholderItem(), controller->Items[0]);
+  EXPECT_EQ(controller->Items[0]->Placeholder->txtFee->text, "20");
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(controller->Items[i]->GetTransform().Position().x, (static_cast<float>(i) - 1.0F) * content::kCharListSpacing, 1e-4F);
+    if (i > 0) {
+      EXPECT_EQ(controller->Items[i]->Model(), system->UnlockedCharacters()[i - 1]);
     }
-    // The whole first podium, the placeholder and the back button are on screen.
-    const platform::Bounds drum = controller->Items[0]->srPodium->Bounds();
-    const platform::Bounds view = controller->renderCamera->ViewBounds();
-    EXPECT_GT(drum.Min().x, view.Min().x);
-    EXPECT_GT(drum.Min().y, view.Min().y);
-    const auto corners = platform::RectTransform::Of(Find("Canvas/Top/BtnBack")).GetWorldCorners();
-    EXPECT_TRUE(view.Contains({corners[0].x, corners[0].y, view.center.z}) &&
-                view.Contains({corners[2].x, corners[2].y, view.center.z}));
-    Shot(std::string("charlist-") + shape.name);
-    application.reset();
   }
+  // The whole first podium, the placeholder and the back button are on screen.
+  const platform::Bounds drum = controller->Items[0]->srPodium->Bounds();
+  const platform::Bounds view = controller->renderCamera->ViewBounds();
+  EXPECT_GT(drum.Min().x, view.Min().x);
+  EXPECT_GT(drum.Min().y, view.Min().y);
+  const auto corners = platform::RectTransform::Of(Find("Canvas/Top/BtnBack")).GetWorldCorners();
+  EXPECT_TRUE(view.Contains({corners[0].x, corners[0].y, view.center.z}) &&
+              view.Contains({corners[2].x, corners[2].y, view.center.z}));
+  Shot(std::string("charlist-") + shape.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CharListSceneShapeTest, ::testing::ValuesIn(kChlShapes),
+                         [](const ::testing::TestParamInfo<ChlShape>& p) { return std::string(p.param.name); });
 
 TEST_F(CharListSceneTest, ATouchThatTravelsScrollsAndPicksNobodyAndAFlickSlidesToTheEnd) {
   Save(8);

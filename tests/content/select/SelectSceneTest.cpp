@@ -8,11 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -28,23 +25,12 @@
 #include "kitchen/game/TKMCharacterAccessory.h"
 #include "kitchen/game/TKMSystem.h"
 #include "kitchen/game/ToluCookNotif.h"
-#include "platform/app/App.h"
-#include "platform/audio/AudioLoaders.h"
 #include "platform/base/Log.h"
-#include "platform/device/PlatformInfo.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ImageLoaders.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/TKMSelectBtnNavChar.h"
 #include "scenes/TKMSelectCharacter.h"
@@ -56,6 +42,7 @@
 #include "shell/ToluSceneLoader.h"
 #include "shell/panels/TKMSettings.h"
 #include "shell/panels/TKMStore.h"
+#include "support/HeadlessScene.h"
 #include "support/RecordingSfx.h"
 
 namespace {
@@ -67,26 +54,18 @@ using tolu::kitchen::mirel::TKMSelectCharacter;
 using tolu::kitchen::mirel::TKMSelectController;
 using tolu::kitchen::mirel::TKMSystem;
 
-constexpr float kDt = platform::App::kHeadlessDt;
 constexpr int kFinger = 0;
 
-struct Shape {
-  const char* name;
-  int width;
-  int height;
-};
-constexpr Shape kShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
+using Shape = test_support::ScreenShape;
+constexpr const auto& kShapes = test_support::kScreenShapes;
 
 // Put first among the scene's controllers, so everything in the scene plays its sounds here.
 using RecordingSfx = lktest::RecordingSfx;
 
-class SelectSceneTest : public ::testing::Test {
+class SelectSceneTest : public test_support::HeadlessSceneTest {
  protected:
   static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
+    HeadlessSceneTest::SetUpTestSuite();
     auto load = tolu::kitchen::mirel::LoadGameConfig("config/game", content::kAccessorySlots);
     ASSERT_NE(load.config, nullptr) << (load.errors.empty() ? "" : load.errors.front());
     Config() = load.config;
@@ -94,18 +73,6 @@ class SelectSceneTest : public ::testing::Test {
   static std::shared_ptr<const tolu::kitchen::TKGameConfig>& Config() {
     static std::shared_ptr<const tolu::kitchen::TKGameConfig> config;
     return config;
-  }
-
-  void SetUp() override {
-    dataDir = fs::temp_directory_path() /
-              ("lk-select-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    platform::DataFolder::SetOverride(dataDir);
-  }
-  void TearDown() override {
-    platform::DataFolder::SetOverride({});
-    fs::remove_all(dataDir);
   }
 
   // A player with coins (and, when given, a stored "gp.json").
@@ -128,17 +95,10 @@ class SelectSceneTest : public ::testing::Test {
   // engine with the game system, the locale and the scene loader) and stubs for the kitchen and the
   // menu, and starts in the select scene.
   void Open(Shape screen, bool autoplay = false, float settle = 1.0F) {
-    auto owned = std::make_unique<platform::HeadlessBackend>();
-    backend = owned.get();
-    platform::AppSettings settings;
-    settings.width = screen.width;
-    settings.height = screen.height;
-    std::string error;
-    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
-    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+    OpenApp(screen.width, screen.height, 1);
     content::SelectSceneOptions options;
     options.autoplay = autoplay;
-    options.injectPointer = [this](const platform::InputEvent& e) { backend->Input().Push(e); };
+    options.injectPointer = InjectPointer();
     auto config = Config();
     application.Scenes().Register(content::kSelectScene, 0, [this, options, config](platform::Scene& scene) {
       scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = {
@@ -181,22 +141,6 @@ class SelectSceneTest : public ::testing::Test {
     EXPECT_NE(obj, nullptr) << path;
     return *obj;
   }
-  void Run(float seconds) {
-    for (int i = static_cast<int>(seconds / kDt + 0.5F); i > 0; --i) {
-      application.PointerEvents().AdvanceTime(kDt);
-      application.RunFrame(kDt);
-    }
-  }
-
-  // The screen rectangle (pixels, y up) a UI object covers: min and max corners.
-  static std::array<Vec2, 2> ScreenRect(SceneObject& obj) {
-    const auto corners = platform::RectTransform::Of(obj).GetWorldCorners();
-    const platform::Canvas* canvas = platform::Canvas::RootOf(obj);
-    const platform::Camera* camera = canvas != nullptr ? canvas->EffectiveCamera() : platform::Camera::Main();
-    const Vec2 a = camera->WorldToScreenPoint(corners[0]).XY();
-    const Vec2 b = camera->WorldToScreenPoint(corners[2]).XY();
-    return {Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
-  }
   void ExpectOnScreen(SceneObject& obj) {
     const auto r = ScreenRect(obj);
     const auto w = static_cast<float>(shape.width);
@@ -230,19 +174,8 @@ class SelectSceneTest : public ::testing::Test {
   std::string Text(const std::string& path) { return Find(path).GetComponent<platform::TextLabel>()->text; }
 
   // Draws the frame the scene shows now into LK_SHOTS_DIR/<name>.png.
-  void Shot(const std::string& name) {
-    fs::create_directories(LK_SHOTS_DIR);
-    platform::Renderer renderer(backend->Renderer());
-    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
-    std::string error;
-    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
-    ASSERT_NE(frame, nullptr) << error;
-    EXPECT_TRUE(frame->SaveFile((fs::path(LK_SHOTS_DIR) / (name + ".png")).string(), &error)) << error;
-  }
+  void Shot(const std::string& name) { HeadlessSceneTest::Shot(fs::path(LK_SHOTS_DIR) / (name + ".png")); }
 
-  fs::path dataDir;
-  platform::App application;
-  platform::HeadlessBackend* backend = nullptr;
   TKMSelectController* controller = nullptr;
   TKMSystem* sys = nullptr;
   RecordingSfx* sfx = nullptr;

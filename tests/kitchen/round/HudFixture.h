@@ -93,6 +93,7 @@ class HudTest : public ::testing::Test {
   // and the locale, then loads the HUD scene.
   void StartWithEngine(std::function<void(platform::SceneObject& canvas)> build = {}) {
     static int counter = 0;
+    if (!_folder.empty()) std::filesystem::remove_all(_folder);  // a test that starts again leaves none behind
     _folder = std::filesystem::temp_directory_path() /
               ("lk-hud-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(_folder);

@@ -1,0 +1,147 @@
+#pragma once
+// A fixture for tests that run scenes in-process on the headless backend: the built assets
+// (LK_BUILD_ASSETS_DIR of the test program), a drawing headless backend of a chosen size, a data folder
+// of the test's own holding only the answer to the ads' consent question (so no form covers the scene),
+// frames stepped by the headless frame time, and taps through pointer events at a UI object's screen
+// position. The scenes are the test's own to register; HeadlessGame.h adds the game's data and scenes.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/app/App.h"
+#include "platform/audio/AudioLoaders.h"
+#include "platform/base/Math.h"
+#include "platform/device/PlatformInfo.h"
+#include "platform/device/Random.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageLoaders.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace test_support {
+
+// A screen shape the scenes are checked at, in pixels.
+struct ScreenShape {
+  const char* name;
+  int width;
+  int height;
+};
+inline constexpr ScreenShape kScreenShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
+inline void PrintTo(const ScreenShape& s, std::ostream* os) { *os << s.name; }
+
+class HeadlessSceneTest : public ::testing::Test {
+ protected:
+  static constexpr float kDt = platform::App::kHeadlessDt;
+
+  static void SetUpTestSuite() {
+    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
+    platform::RegisterImageLoaders();
+    platform::RegisterAudioLoaders();
+    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
+  }
+
+  void SetUp() override {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps two runs of the same test (two builds tested at once) out of each other's saves.
+    std::string name = std::string("lk-") + test->test_suite_name() + "-" + test->name() + "-" +
+                       std::to_string(::getpid());
+    std::replace(name.begin(), name.end(), '/', '-');
+    dataDir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";
+    platform::DataFolder::SetOverride(dataDir);
+  }
+
+  void TearDown() override {
+    platform::DataFolder::SetOverride({});
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // Opens the app on a drawing headless screen of width x height pixels, the random source seeded.
+  void OpenApp(int width, int height, unsigned seed) {
+    platform::Random::Seed(seed);
+    auto owned = std::make_unique<platform::HeadlessBackend>();
+    backend = owned.get();
+    platform::AppSettings settings;
+    settings.width = width;
+    settings.height = height;
+    std::string error;
+    ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
+    ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
+  }
+
+  // Queues a pointer event as the backend queues a player's (for the game's bots).
+  std::function<void(const platform::InputEvent&)> InjectPointer() {
+    return [this](const platform::InputEvent& e) { backend->Input().Push(e); };
+  }
+
+  // Frames of kDt for about seconds of game time.
+  void Run(float seconds) {
+    for (int i = static_cast<int>(seconds / kDt + 0.5F); i > 0; --i) {
+      application.PointerEvents().AdvanceTime(kDt);
+      application.RunFrame(kDt);
+    }
+  }
+  // Frames until done() holds or maxSeconds have passed; whether it holds.
+  template <typename Pred>
+  bool RunUntil(Pred done, float maxSeconds) {
+    for (int i = static_cast<int>(maxSeconds / kDt); i > 0 && !done(); --i) Run(kDt);
+    return done();
+  }
+
+  // The screen rectangle (pixels, y up) a UI object covers: min and max corners.
+  static std::array<platform::Vec2, 2> ScreenRect(const platform::SceneObject& obj) {
+    const auto corners = platform::RectTransform::Of(const_cast<platform::SceneObject&>(obj)).GetWorldCorners();
+    const platform::Canvas* canvas = platform::Canvas::RootOf(obj);
+    const platform::Camera* camera = canvas != nullptr ? canvas->EffectiveCamera() : platform::Camera::Main();
+    const platform::Vec2 a = camera->WorldToScreenPoint(corners[0]).XY();
+    const platform::Vec2 b = camera->WorldToScreenPoint(corners[2]).XY();
+    return {platform::Vec2{std::min(a.x, b.x), std::min(a.y, b.y)},
+            platform::Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  // A press and, a frame later, a release at the middle of a UI object.
+  void Tap(const platform::SceneObject& obj, int pointer = 0) {
+    const auto r = ScreenRect(obj);
+    const platform::Vec2 at = (r[0] + r[1]) * 0.5F;
+    backend->InjectPointerDown(pointer, at.x, at.y);
+    Run(kDt);
+    backend->InjectPointerUp(pointer, at.x, at.y);
+    Run(kDt);
+  }
+
+  // Draws the frame the scene shows now into the PNG file path.
+  void Shot(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    platform::Renderer renderer(backend->Renderer());
+    renderer.DrawFrame(application.Scenes(), platform::Camera::Main());
+    std::string error;
+    const platform::TexturePtr frame = platform::Screenshot::Capture(backend->Renderer(), &error);
+    ASSERT_NE(frame, nullptr) << error;
+    EXPECT_TRUE(frame->SaveFile(path.string(), &error)) << error;
+  }
+
+  std::filesystem::path dataDir;
+  platform::App application;
+  platform::HeadlessBackend* backend = nullptr;
+};
+
+}  // namespace test_support
