@@ -29,6 +29,7 @@
 #include "platform/render/ImageLoaders.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -82,8 +83,8 @@ class HeadlessSceneTest : public ::testing::Test {
     auto owned = std::make_unique<platform::HeadlessBackend>();
     backend = owned.get();
     platform::AppSettings settings;
-    settings.width = width;
-    settings.height = height;
+    settings.width = screenWidth = width;
+    settings.height = screenHeight = height;
     std::string error;
     ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
     ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
@@ -108,15 +109,33 @@ class HeadlessSceneTest : public ::testing::Test {
     return done();
   }
 
-  // The screen rectangle (pixels, y up) a UI object covers: min and max corners.
-  static std::array<platform::Vec2, 2> ScreenRect(const platform::SceneObject& obj) {
-    const auto corners = platform::RectTransform::Of(const_cast<platform::SceneObject&>(obj)).GetWorldCorners();
-    const platform::Canvas* canvas = platform::Canvas::RootOf(obj);
-    const platform::Camera* camera = canvas != nullptr ? canvas->EffectiveCamera() : platform::Camera::Main();
-    const platform::Vec2 a = camera->WorldToScreenPoint(corners[0]).XY();
-    const platform::Vec2 b = camera->WorldToScreenPoint(corners[2]).XY();
+  // The screen rectangle (pixels, y up) a UI object covers, or a world sprite's bounds: min and max
+  // corners. A UI object is seen through its canvas's camera, a sprite through the main camera.
+  static std::array<platform::Vec2, 2> ScreenRect(const platform::SceneObject& constObj) {
+    auto& obj = const_cast<platform::SceneObject&>(constObj);
+    const platform::Camera* camera = platform::Camera::Main();
+    std::array<platform::Vec3, 2> world{};
+    if (auto* sr = obj.GetComponent<platform::SpriteRenderer>()) {
+      world = {sr->Bounds().Min(), sr->Bounds().Max()};
+    } else {
+      const auto corners = platform::RectTransform::Of(obj).GetWorldCorners();
+      const platform::Canvas* canvas = platform::Canvas::RootOf(obj);
+      if (canvas != nullptr && canvas->EffectiveCamera() != nullptr) camera = canvas->EffectiveCamera();
+      world = {corners[0], corners[2]};
+    }
+    const platform::Vec2 a = camera->WorldToScreenPoint(world[0]).XY();
+    const platform::Vec2 b = camera->WorldToScreenPoint(world[1]).XY();
     return {platform::Vec2{std::min(a.x, b.x), std::min(a.y, b.y)},
             platform::Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  // Fails the test unless the whole of obj (as ScreenRect sees it) is on the screen OpenApp opened.
+  void ExpectOnScreen(const platform::SceneObject& obj) {
+    const auto r = ScreenRect(obj);
+    const auto w = static_cast<float>(screenWidth);
+    const auto h = static_cast<float>(screenHeight);
+    EXPECT_TRUE(r[0].x >= 0.0F && r[0].y >= 0.0F && r[1].x <= w && r[1].y <= h)
+        << obj.Name() << " at " << screenWidth << "x" << screenHeight << ": x " << r[0].x << ".." << r[1].x
+        << ", y " << r[0].y << ".." << r[1].y;
   }
   // A press and, a frame later, a release at the middle of a UI object.
   void Tap(const platform::SceneObject& obj, int pointer = 0) {
@@ -142,6 +161,8 @@ class HeadlessSceneTest : public ::testing::Test {
   std::filesystem::path dataDir;
   platform::App application;
   platform::HeadlessBackend* backend = nullptr;
+  int screenWidth = 0;  // pixels, as OpenApp opened the screen
+  int screenHeight = 0;
 };
 
 }  // namespace test_support

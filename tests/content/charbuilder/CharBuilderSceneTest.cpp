@@ -117,7 +117,6 @@ class CharBuilderSceneTest : public test_support::HeadlessSceneTest, public ::te
       scene.CreateObject("SceneStarter").AddComponent<nuvo::SceneStarter>();
     });
     ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kCharBuilderScene));
-    shape = screen;
     Run(0.5F);  // the controllers start on the first frame; the first extension slides out
     controller = Find("BuilderController").GetComponent<cb::TChBuilderController>();
     ASSERT_NE(controller, nullptr);
@@ -128,28 +127,6 @@ class CharBuilderSceneTest : public test_support::HeadlessSceneTest, public ::te
     SceneObject* obj = application.Scenes().ActiveScene()->Find(path);
     EXPECT_NE(obj, nullptr) << path;
     return *obj;
-  }
-  // The screen rectangle (pixels, y up) a UI object covers, or a world sprite's bounds: min, max.
-  static std::array<Vec2, 2> ScreenRect(SceneObject& obj) {
-    const platform::Camera* camera = platform::Camera::Main();
-    std::array<platform::Vec3, 2> world{};
-    if (auto* sr = obj.GetComponent<platform::SpriteRenderer>()) {
-      world = {sr->Bounds().Min(), sr->Bounds().Max()};
-    } else {
-      const auto corners = platform::RectTransform::Of(obj).GetWorldCorners();
-      world = {corners[0], corners[2]};
-    }
-    const Vec2 a = camera->WorldToScreenPoint(world[0]).XY();
-    const Vec2 b = camera->WorldToScreenPoint(world[1]).XY();
-    return {Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
-  }
-  void ExpectOnScreen(SceneObject& obj) {
-    const auto r = ScreenRect(obj);
-    const auto w = static_cast<float>(shape.width);
-    const auto h = static_cast<float>(shape.height);
-    EXPECT_TRUE(r[0].x >= 0.0F && r[0].y >= 0.0F && r[1].x <= w && r[1].y <= h)
-        << obj.Name() << " at " << shape.name << ": x " << r[0].x << ".." << r[1].x << ", y " << r[0].y << ".."
-        << r[1].y;
   }
   Vec2 Centre(SceneObject& obj) {
     const auto r = ScreenRect(obj);
@@ -180,7 +157,6 @@ class CharBuilderSceneTest : public test_support::HeadlessSceneTest, public ::te
   }
 
   cb::TChBuilderController* controller = nullptr;
-  Shape shape{};
   std::vector<std::string> errors;
   platform::LogSink oldSink;
 };

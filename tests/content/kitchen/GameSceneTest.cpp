@@ -64,7 +64,6 @@ class GameSceneTest : public test_support::HeadlessGameTest {
     launch.quit = [] {};  // the test decides when it has seen enough
     app::SetGameLaunch(std::move(launch));
     ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
-    shape = screen;
     Run(2.0F / 60.0F);  // the scene's controllers start on its first frame
     controller = Find("GameController").GetComponent<TKMGameController>();
     ASSERT_NE(controller, nullptr);
@@ -75,19 +74,10 @@ class GameSceneTest : public test_support::HeadlessGameTest {
     EXPECT_NE(obj, nullptr) << path;
     return *obj;
   }
-  void ExpectOnScreen(SceneObject& obj) {
-    const auto r = ScreenRect(obj);
-    const auto w = static_cast<float>(shape.width);
-    const auto h = static_cast<float>(shape.height);
-    EXPECT_TRUE(r[0].x >= 0.0F && r[0].y >= 0.0F && r[1].x <= w && r[1].y <= h)
-        << obj.Name() << " at " << shape.name << ": x " << r[0].x << ".." << r[1].x << ", y " << r[0].y << ".."
-        << r[1].y;
-  }
   // Draws the frame the scene shows now into LK_SHOTS_DIR/<name>.png.
   void Shot(const std::string& name) { HeadlessGameTest::Shot(fs::path(LK_SHOTS_DIR) / (name + ".png")); }
 
   TKMGameController* controller = nullptr;
-  Shape shape{};
 };
 
 class GameSceneCuisineTest : public GameSceneTest, public ::testing::WithParamInterface<const char*> {};

@@ -98,7 +98,6 @@ class MenuSceneTest : public test_support::HeadlessGameTest {
     ASSERT_TRUE(application.Scenes().LoadSceneNow("Boot"));
     Run(2.0F / 60.0F);
     ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kMenuScene));
-    shape = screen;
     Run(2.0F / 60.0F);  // the scene's controllers start on its first frame
     engine = nuvo::NEngine::Instance();
     ASSERT_NE(engine, nullptr);
@@ -115,30 +114,6 @@ class MenuSceneTest : public test_support::HeadlessGameTest {
     SceneObject* obj = application.Scenes().ActiveScene()->Find(path);
     EXPECT_NE(obj, nullptr) << path;
     return *obj;
-  }
-  // The screen rectangle (pixels, y up) a UI object covers, or a world sprite's bounds: min, max.
-  static std::array<Vec2, 2> ScreenRect(SceneObject& obj) {
-    const platform::Camera* camera = platform::Camera::Main();
-    std::array<platform::Vec3, 2> world{};
-    if (auto* sr = obj.GetComponent<platform::SpriteRenderer>()) {
-      world = {sr->Bounds().Min(), sr->Bounds().Max()};
-    } else {
-      const auto corners = platform::RectTransform::Of(obj).GetWorldCorners();
-      const platform::Canvas* canvas = platform::Canvas::RootOf(obj);
-      if (canvas != nullptr && canvas->EffectiveCamera() != nullptr) camera = canvas->EffectiveCamera();
-      world = {corners[0], corners[2]};
-    }
-    const Vec2 a = camera->WorldToScreenPoint(world[0]).XY();
-    const Vec2 b = camera->WorldToScreenPoint(world[1]).XY();
-    return {Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
-  }
-  void ExpectOnScreen(SceneObject& obj) {
-    const auto r = ScreenRect(obj);
-    const auto w = static_cast<float>(shape.width);
-    const auto h = static_cast<float>(shape.height);
-    EXPECT_TRUE(r[0].x >= 0.0F && r[0].y >= 0.0F && r[1].x <= w && r[1].y <= h)
-        << obj.Name() << " at " << shape.name << ": x " << r[0].x << ".." << r[1].x << ", y " << r[0].y << ".."
-        << r[1].y;
   }
   void Tap(SceneObject& obj) {
     const auto r = ScreenRect(obj);
@@ -157,7 +132,6 @@ class MenuSceneTest : public test_support::HeadlessGameTest {
   TKMSystem* sys = nullptr;
   TKMStore* store = nullptr;
   TKMMenuBtnPlay* play = nullptr;
-  Shape shape{};
 };
 
 class MenuSceneShapeTest : public MenuSceneTest, public ::testing::WithParamInterface<Shape> {};

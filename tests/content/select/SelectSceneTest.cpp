@@ -119,7 +119,6 @@ class SelectSceneTest : public test_support::HeadlessSceneTest {
       });
     }
     ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kSelectScene));
-    shape = screen;
     Run(2.0F / 60.0F);  // the controllers start on the scene's first frame
     controller = Find("SelectController").GetComponent<TKMSelectController>();
     ASSERT_NE(controller, nullptr);
@@ -140,14 +139,6 @@ class SelectSceneTest : public test_support::HeadlessSceneTest {
     SceneObject* obj = application.Scenes().ActiveScene()->Find(path);
     EXPECT_NE(obj, nullptr) << path;
     return *obj;
-  }
-  void ExpectOnScreen(SceneObject& obj) {
-    const auto r = ScreenRect(obj);
-    const auto w = static_cast<float>(shape.width);
-    const auto h = static_cast<float>(shape.height);
-    EXPECT_TRUE(r[0].x >= 0.0F && r[0].y >= 0.0F && r[1].x <= w && r[1].y <= h)
-        << obj.Name() << " at " << shape.name << ": x " << r[0].x << ".." << r[1].x << ", y " << r[0].y << ".."
-        << r[1].y;
   }
   void TapScreen(Vec2 at) {
     backend->InjectPointerDown(kFinger, at.x, at.y);
@@ -179,7 +170,6 @@ class SelectSceneTest : public test_support::HeadlessSceneTest {
   TKMSelectController* controller = nullptr;
   TKMSystem* sys = nullptr;
   RecordingSfx* sfx = nullptr;
-  Shape shape{};
 };
 
 TEST_F(SelectSceneTest, ChefsStandAScreenPlusTwoApartAndNextSlidesToTheNext) {
