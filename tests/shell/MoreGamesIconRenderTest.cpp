@@ -29,6 +29,7 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/NLocale.h"
 #include "shell/ToluConstants.h"
+#include "support/SoftwareScreen.h"
 
 namespace {
 
@@ -52,18 +53,13 @@ class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
     platform::Screen::Set(GetParam().width, 1080, 96);
     platform::LinkOpener::Reset();
     platform::LinkOpener::SetRecording(true);
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, GetParam().width, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(_surface, nullptr);
-    _target = SDL_CreateSoftwareRenderer(_surface);
-    ASSERT_NE(_target, nullptr);
-    renderer = std::make_unique<platform::Renderer>(_target);
+    std::string screenError;
+    ASSERT_TRUE(screen.Open(GetParam().width, 1080, &screenError)) << screenError;
   }
   void TearDown() override {
-    renderer.reset();
+    screen.Close();
     pointers.reset();
     manager.reset();
-    if (_target != nullptr) SDL_DestroyRenderer(_target);
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
     platform::LinkOpener::Reset();
     platform::PlatformInfo::ResetCurrent();
     platform::Resources::SetRoot(_oldRoot);
@@ -129,9 +125,8 @@ class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
     pointers->Dispatch({platform::PointerPhase::Up, platform::kMouseLeft, {at.x, at.y}});
   }
   void Shoot(const std::string& what) {
-    renderer->DrawFrame(*manager, camera);
     std::string error;
-    const platform::TexturePtr shot = platform::Screenshot::Capture(_target, &error);
+    const platform::TexturePtr shot = screen.Draw(*manager, camera, &error);
     ASSERT_NE(shot, nullptr) << error;
     const std::string file = std::string(LK_RENDER_DIR) + "/more-games-" + GetParam().name + "-" + what + ".png";
     EXPECT_TRUE(shot->SaveFile(file, &error)) << error;
@@ -139,14 +134,12 @@ class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
 
   std::unique_ptr<platform::SceneManager> manager;
   std::unique_ptr<platform::PointerEventSystem> pointers;
-  std::unique_ptr<platform::Renderer> renderer;
+  lktest::SoftwareScreen screen;
   platform::Camera* camera = nullptr;
   tolu::ToluIconMoreGames* icon = nullptr;
 
  private:
   std::filesystem::path _oldRoot;
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _target = nullptr;
 };
 
 TEST_P(MoreGamesIconRenderTest, TheShippedGamesAreShownNamedAndOpenedByATap) {

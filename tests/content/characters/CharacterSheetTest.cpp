@@ -24,6 +24,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "support/SoftwareScreen.h"
 
 namespace {
 
@@ -46,11 +47,8 @@ class CharacterSheetTest : public lktest::CharacterSceneFixture {
     width = static_cast<int>(kColumns * kCell * kPixelsPerUnit);
     height = static_cast<int>(kRows * kRow * kPixelsPerUnit);
     platform::Screen::Set(width, height, 96);
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(_surface, nullptr);
-    _target = SDL_CreateSoftwareRenderer(_surface);
-    ASSERT_NE(_target, nullptr);
-    renderer = std::make_unique<platform::Renderer>(_target);
+    std::string screenError;
+    ASSERT_TRUE(screen.Open(width, height, &screenError)) << screenError;
     SceneObject& cam = manager.ActiveScene()->CreateObject("Camera");
     cam.GetTransform().SetPosition({0, 0, -10});
     auto& camera = cam.AddComponent<platform::Camera>();
@@ -58,9 +56,7 @@ class CharacterSheetTest : public lktest::CharacterSceneFixture {
     camera.backgroundColor = platform::ToColor(kCream);
   }
   void TearDown() override {
-    renderer.reset();
-    if (_target != nullptr) SDL_DestroyRenderer(_target);
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    screen.Close();
     platform::Screen::Set(_screen.x, _screen.y, _dpi);
     CharacterSceneFixture::TearDown();
   }
@@ -127,16 +123,11 @@ class CharacterSheetTest : public lktest::CharacterSceneFixture {
 
   int width = 0;
   int height = 0;
-  std::unique_ptr<platform::Renderer> renderer;
+  lktest::SoftwareScreen screen;
 
  private:
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _target = nullptr;
   platform::Vec2Int _screen;
   float _dpi = 0;
-
- protected:
-  SDL_Renderer* Target() const { return _target; }
 };
 
 tolu::kitchen::TKGameConfig LoadShippedConfig() {
@@ -205,9 +196,8 @@ TEST_F(CharacterSheetTest, AssembledCharactersAreDrawnAndWrittenToASheet) {
     }
   }
 
-  renderer->DrawFrame(manager, platform::Camera::Main());
   std::string error;
-  const platform::TexturePtr shot = platform::Screenshot::Capture(Target(), &error);
+  const platform::TexturePtr shot = screen.Draw(manager, platform::Camera::Main(), &error);
   ASSERT_NE(shot, nullptr) << error;
   EXPECT_TRUE(shot->SaveFile(LK_SHEET_PATH, &error)) << error;
 

@@ -31,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "support/SoftwareScreen.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -338,11 +339,8 @@ class EndingRenderTest : public EndingTest {
  protected:
   void SetUp() override {
     EndingTest::SetUp();
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(_surface, nullptr);
-    _target = SDL_CreateSoftwareRenderer(_surface);
-    ASSERT_NE(_target, nullptr);
-    renderer = std::make_unique<platform::Renderer>(_target);
+    std::string screenError;
+    ASSERT_TRUE(screen.Open(1920, 1080, &screenError)) << screenError;
     build = [](SceneObject& c) {
       platform::Scene& scene = c.GetScene();
       auto& background = scene.CreateObject("Background").AddComponent<platform::SpriteRenderer>();
@@ -352,23 +350,17 @@ class EndingRenderTest : public EndingTest {
     };
   }
   void TearDown() override {
-    renderer.reset();
-    if (_target != nullptr) SDL_DestroyRenderer(_target);
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    screen.Close();
     EndingTest::TearDown();
   }
   void Shoot(const std::string& what) {
-    renderer->DrawFrame(*manager, camera);
     std::string error;
-    const platform::TexturePtr shot = platform::Screenshot::Capture(_target, &error);
+    const platform::TexturePtr shot = screen.Draw(*manager, camera, &error);
     ASSERT_NE(shot, nullptr) << error;
     EXPECT_TRUE(shot->SaveFile(std::string(LK_RENDER_DIR) + "/kitchen-ending-" + what + ".png", &error)) << error;
   }
-  std::unique_ptr<platform::Renderer> renderer;
+  lktest::SoftwareScreen screen;
 
- private:
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _target = nullptr;
 };
 
 TEST_F(EndingRenderTest, TheReceiptTheResultAndTheUnlockedIngredientAreDrawn) {

@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "support/SoftwareScreen.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -41,11 +42,8 @@ class HudRenderTest : public lktest::HudTest, public ::testing::WithParamInterfa
     HudTest::SetUp();
     const Shape shape = GetParam();
     platform::Screen::Set(shape.width, 1080, 96);
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, shape.width, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(_surface, nullptr);
-    _target = SDL_CreateSoftwareRenderer(_surface);
-    ASSERT_NE(_target, nullptr);
-    renderer = std::make_unique<platform::Renderer>(_target);
+    std::string screenError;
+    ASSERT_TRUE(screen.Open(shape.width, 1080, &screenError)) << screenError;
     StartWithEngine([this](SceneObject& c) {
       platform::Scene& scene = c.GetScene();
       auto& background = scene.CreateObject("Background").AddComponent<platform::SpriteRenderer>();
@@ -70,15 +68,12 @@ class HudRenderTest : public lktest::HudTest, public ::testing::WithParamInterfa
     finger->Init();
   }
   void TearDown() override {
-    renderer.reset();
-    if (_target != nullptr) SDL_DestroyRenderer(_target);
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    screen.Close();
     HudTest::TearDown();
   }
   void Shoot(const std::string& what) {
-    renderer->DrawFrame(*manager, camera);
     std::string error;
-    const platform::TexturePtr shot = platform::Screenshot::Capture(_target, &error);
+    const platform::TexturePtr shot = screen.Draw(*manager, camera, &error);
     ASSERT_NE(shot, nullptr) << error;
     const std::string file = std::string(LK_RENDER_DIR) + "/kitchen-hud-" + GetParam().name + "-" + what + ".png";
     EXPECT_TRUE(shot->SaveFile(file, &error)) << error;
@@ -99,11 +94,8 @@ class HudRenderTest : public lktest::HudTest, public ::testing::WithParamInterfa
   TBQGameTutorFinger* finger = nullptr;
   TKMGamePause* pause = nullptr;
   ToluCookNotif* notif = nullptr;
-  std::unique_ptr<platform::Renderer> renderer;
+  lktest::SoftwareScreen screen;
 
- private:
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _target = nullptr;
 };
 
 TEST_P(HudRenderTest, TheHudAndItsPanelsAreDrawnInsideTheScreen) {

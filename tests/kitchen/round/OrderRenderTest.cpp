@@ -31,6 +31,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Image.h"
+#include "support/SoftwareScreen.h"
 
 namespace {
 
@@ -44,16 +45,11 @@ class OrderRenderTest : public lktest::OrderFixture, public ::testing::WithParam
  protected:
   void SetUp() override {
     OrderFixture::SetUp();
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(_surface, nullptr);
-    _target = SDL_CreateSoftwareRenderer(_surface);
-    ASSERT_NE(_target, nullptr);
-    renderer = std::make_unique<platform::Renderer>(_target);
+    std::string screenError;
+    ASSERT_TRUE(screen.Open(1920, 1080, &screenError)) << screenError;
   }
   void TearDown() override {
-    renderer.reset();
-    if (_target != nullptr) SDL_DestroyRenderer(_target);
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    screen.Close();
     OrderFixture::TearDown();
   }
   platform::SpriteRenderer& Backdrop(const std::string& path, platform::Vec3 at, int order) {
@@ -82,14 +78,8 @@ class OrderRenderTest : public lktest::OrderFixture, public ::testing::WithParam
     return {left, top, b.Size().x * 100.0F, b.Size().y * 100.0F};
   }
 
-  std::unique_ptr<platform::Renderer> renderer;
+  lktest::SoftwareScreen screen;
 
- private:
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _target = nullptr;
-
- protected:
-  SDL_Renderer* Target() const { return _target; }
 };
 
 TEST_P(OrderRenderTest, AKitchenDuringAnOrderIsDrawnAndWritten) {
@@ -139,9 +129,8 @@ TEST_P(OrderRenderTest, AKitchenDuringAnOrderIsDrawnAndWritten) {
   bubble.hudPatience->CurFillAmount = 0.62F;  // the customer has waited a while
   Step(0.02F);
 
-  renderer->DrawFrame(manager, camera);
   std::string error;
-  const platform::TexturePtr shot = platform::Screenshot::Capture(Target(), &error);
+  const platform::TexturePtr shot = screen.Draw(manager, camera, &error);
   ASSERT_NE(shot, nullptr) << error;
   const std::string path = std::string(LK_RENDER_DIR) + "/kitchen-order-" + cuisine + ".png";
   EXPECT_TRUE(shot->SaveFile(path, &error)) << error;
@@ -152,8 +141,7 @@ TEST_P(OrderRenderTest, AKitchenDuringAnOrderIsDrawnAndWritten) {
     for (std::size_t i = 1; i < order.drink.size(); ++i) serve(TKOrderType::Drink, order.drink[i]);
     EXPECT_EQ(round.completes, std::vector<int>{static_cast<int>(order.food.size() + order.drink.size() + 1)});
     Step(0.05F);
-    renderer->DrawFrame(manager, camera);
-    const platform::TexturePtr served = platform::Screenshot::Capture(Target(), &error);
+    const platform::TexturePtr served = screen.Draw(manager, camera, &error);
     ASSERT_NE(served, nullptr) << error;
     EXPECT_TRUE(served->SaveFile(std::string(LK_RENDER_DIR) + "/kitchen-order-american-served.png", &error)) << error;
   }

@@ -17,25 +17,23 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "support/SoftwareScreen.h"
 
 namespace lktest {
 
 class RenderFixture : public SceneFixture {
  protected:
   void TearDown() override {
-    Close();
+    _screen.Close();
     SceneFixture::TearDown();
   }
 
   // A screen of width x height pixels and a renderer drawing on it.
   void Open(int width, int height) {
-    Close();
     platform::Screen::Set(width, height, 96);
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(_surface, nullptr);
-    _target = SDL_CreateSoftwareRenderer(_surface);
-    ASSERT_NE(_target, nullptr);
-    renderer = std::make_unique<platform::Renderer>(_target);
+    std::string error;
+    ASSERT_TRUE(_screen.Open(width, height, &error)) << error;
+    renderer = &_screen.Renderer();
   }
 
   // A camera at the origin showing 2 * halfHeight world units top to bottom, cleared to black.
@@ -71,9 +69,8 @@ class RenderFixture : public SceneFixture {
 
   // The frame as drawn from the main camera.
   platform::TexturePtr Draw() {
-    renderer->DrawFrame(manager, platform::Camera::Main());
     std::string error;
-    platform::TexturePtr shot = platform::Screenshot::Capture(_target, &error);
+    platform::TexturePtr shot = _screen.Draw(manager, platform::Camera::Main(), &error);
     EXPECT_NE(shot, nullptr) << error;
     if (const char* keep = std::getenv("LK_KEEP_FRAMES"); keep != nullptr && shot) {  // for looking at a failure
       const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -87,21 +84,12 @@ class RenderFixture : public SceneFixture {
     return shot.GetPixel(x, shot.Height() - 1 - y);
   }
 
-  SDL_Renderer* Target() const { return _target; }
+  SDL_Renderer* Target() const { return _screen.Target(); }
 
-  std::unique_ptr<platform::Renderer> renderer;
+  platform::Renderer* renderer = nullptr;  // the screen's, once Open has made it
 
  private:
-  void Close() {
-    renderer.reset();  // before its target
-    if (_target != nullptr) SDL_DestroyRenderer(_target);
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
-    _target = nullptr;
-    _surface = nullptr;
-  }
-
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _target = nullptr;
+  SoftwareScreen _screen;
   int _frames = 0;
 };
 

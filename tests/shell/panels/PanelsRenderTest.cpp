@@ -3,22 +3,18 @@
 // written to panels-<shape>-<what>.png in LK_RENDER_DIR for review. The layout check: the boards and
 // their buttons lie inside the central 1440 x 1080 of the screen at every shape.
 
-#include <SDL.h>
-
-#include <memory>
 #include <string>
 
 #include "PanelsFixture.h"
 #include "content/panels/CoinShop.h"
 #include "content/panels/SettingsPanel.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/panels/TKMSettings.h"
 #include "shell/panels/TKMStore.h"
 #include "shell/panels/ToluHudRateUs.h"
+#include "support/SoftwareScreen.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -35,25 +31,15 @@ class PanelsRenderTest : public lktest::PanelsTest, public ::testing::WithParamI
   void SetUp() override {
     PanelsTest::SetUp();
     platform::Screen::Set(GetParam().width, 1080, 96);
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, GetParam().width, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(_surface, nullptr);
-    _target = SDL_CreateSoftwareRenderer(_surface);
-    ASSERT_NE(_target, nullptr);
-    renderer = std::make_unique<platform::Renderer>(_target);
+    std::string error;
+    ASSERT_TRUE(screen.Open(GetParam().width, 1080, &error)) << error;
   }
   void TearDown() override {
-    renderer.reset();
-    if (_target != nullptr) SDL_DestroyRenderer(_target);
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    screen.Close();
     PanelsTest::TearDown();
   }
   void Shoot(const std::string& what) {
-    renderer->DrawFrame(*manager, camera);
-    std::string error;
-    const platform::TexturePtr shot = platform::Screenshot::Capture(_target, &error);
-    ASSERT_NE(shot, nullptr) << error;
-    const std::string file = std::string(LK_RENDER_DIR) + "/panels-" + GetParam().name + "-" + what + ".png";
-    EXPECT_TRUE(shot->SaveFile(file, &error)) << error;
+    screen.Shoot(*manager, camera, std::string(LK_RENDER_DIR) + "/panels-" + GetParam().name + "-" + what + ".png");
   }
   // The world corners of obj's rectangle lie inside the central 1440 x 1080 pixels (100 a unit).
   static void ExpectInsideSafeArea(SceneObject& obj) {
@@ -65,11 +51,7 @@ class PanelsRenderTest : public lktest::PanelsTest, public ::testing::WithParamI
     }
   }
 
-  std::unique_ptr<platform::Renderer> renderer;
-
- private:
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _target = nullptr;
+  lktest::SoftwareScreen screen;
 };
 
 TEST_P(PanelsRenderTest, TheSettingsPanelAndTheCoinShopAreDrawnInsideTheScreen) {
