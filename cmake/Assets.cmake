@@ -12,6 +12,10 @@
 # reads the configuration or the content) to the check; DEPENDS names the targets that make it.
 # lk_asset_maker(<targets>...) names targets that write further files into ${LK_ASSETS_DIR} (sounds made
 # from recipes): lk_assets builds them, and checks only after them.
+#
+# LK_ASSETS_FROM names an asset folder that another build folder of this checkout has built. It is then
+# used as it is: nothing is rasterized, copied or made here, and lk_assets only checks it. scripts/test
+# hands the release build's folder to the sanitizer build this way, so the art is drawn once a run.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(LK_RSVG_CONVERT rsvg-convert REQUIRED)
@@ -22,51 +26,66 @@ if(NOT EXISTS ${LK_COMIC_NEUE_BOLD})
 endif()
 
 set(LK_ASSETS_SOURCE_DIR ${PROJECT_SOURCE_DIR}/assets)
-set(LK_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
 set(LK_TOOLS_DIR ${PROJECT_SOURCE_DIR}/tools)
 set(_lk_asset_outputs)
+set(LK_ASSETS_FROM "" CACHE PATH
+    "An asset folder another build folder of this checkout built, used instead of building one here (empty: build one)")
+if(LK_ASSETS_FROM)
+  get_filename_component(LK_ASSETS_DIR ${LK_ASSETS_FROM} ABSOLUTE)
+  if(NOT EXISTS ${LK_ASSETS_DIR}/config/game.json)
+    message(FATAL_ERROR "LK_ASSETS_FROM=${LK_ASSETS_FROM} is not a built asset folder (no config/game.json in it); "
+                        "build that folder's lk_assets first, or leave LK_ASSETS_FROM empty to build the assets here")
+  endif()
+  set(LK_ASSETS_BUILT OFF)
+  message(STATUS "Assets: using ${LK_ASSETS_DIR} as it is")
+else()
+  set(LK_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
+  set(LK_ASSETS_BUILT ON)
+endif()
 
-file(GLOB_RECURSE _lk_svgs CONFIGURE_DEPENDS ${LK_ASSETS_SOURCE_DIR}/art/*.svg)
-foreach(svg IN LISTS _lk_svgs)
-  file(RELATIVE_PATH rel ${LK_ASSETS_SOURCE_DIR}/art ${svg})
-  string(REGEX REPLACE "\\.svg$" ".png" png ${LK_ASSETS_DIR}/${rel})
-  # An SVG that draws another one (<image href="other.svg">, such as a small copy of a picture) is
-  # rebuilt when that one changes.
-  file(STRINGS ${svg} _lk_refs REGEX "href=\"[^\"#:]+\\.svg\"")
-  set(_lk_deps)
-  get_filename_component(_lk_dir ${svg} DIRECTORY)
-  foreach(line IN LISTS _lk_refs)
-    string(REGEX MATCH "href=\"([^\"#:]+\\.svg)\"" _lk_match "${line}")
-    list(APPEND _lk_deps ${_lk_dir}/${CMAKE_MATCH_1})
+if(LK_ASSETS_BUILT)
+  file(GLOB_RECURSE _lk_svgs CONFIGURE_DEPENDS ${LK_ASSETS_SOURCE_DIR}/art/*.svg)
+  foreach(svg IN LISTS _lk_svgs)
+    file(RELATIVE_PATH rel ${LK_ASSETS_SOURCE_DIR}/art ${svg})
+    string(REGEX REPLACE "\\.svg$" ".png" png ${LK_ASSETS_DIR}/${rel})
+    # An SVG that draws another one (<image href="other.svg">, such as a small copy of a picture) is
+    # rebuilt when that one changes.
+    file(STRINGS ${svg} _lk_refs REGEX "href=\"[^\"#:]+\\.svg\"")
+    set(_lk_deps)
+    get_filename_component(_lk_dir ${svg} DIRECTORY)
+    foreach(line IN LISTS _lk_refs)
+      string(REGEX MATCH "href=\"([^\"#:]+\\.svg)\"" _lk_match "${line}")
+      list(APPEND _lk_deps ${_lk_dir}/${CMAKE_MATCH_1})
+    endforeach()
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${Python3_EXECUTABLE} ${LK_TOOLS_DIR}/svg_to_png.py --rsvg ${LK_RSVG_CONVERT} ${svg} ${png}
+      DEPENDS ${svg} ${_lk_deps} ${LK_TOOLS_DIR}/svg_to_png.py
+      COMMENT "Rasterizing art/${rel}" VERBATIM)
+    list(APPEND _lk_asset_outputs ${png})
   endforeach()
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${Python3_EXECUTABLE} ${LK_TOOLS_DIR}/svg_to_png.py --rsvg ${LK_RSVG_CONVERT} ${svg} ${png}
-    DEPENDS ${svg} ${_lk_deps} ${LK_TOOLS_DIR}/svg_to_png.py
-    COMMENT "Rasterizing art/${rel}" VERBATIM)
-  list(APPEND _lk_asset_outputs ${png})
-endforeach()
 
-# Copies: sprite sidecars from art/ (to the PNG's path), and the text assets outside art/.
-file(GLOB_RECURSE _lk_sidecars CONFIGURE_DEPENDS RELATIVE ${LK_ASSETS_SOURCE_DIR}
-  ${LK_ASSETS_SOURCE_DIR}/art/*.sprite.json)
-file(GLOB_RECURSE _lk_texts CONFIGURE_DEPENDS RELATIVE ${LK_ASSETS_SOURCE_DIR}
-  ${LK_ASSETS_SOURCE_DIR}/*.json ${LK_ASSETS_SOURCE_DIR}/*.txt
-  ${LK_ASSETS_SOURCE_DIR}/config/* ${LK_ASSETS_SOURCE_DIR}/locale/*)
-list(FILTER _lk_texts EXCLUDE REGEX "^(art|audio|required)/")
-list(REMOVE_DUPLICATES _lk_texts)
-foreach(rel IN LISTS _lk_sidecars _lk_texts)
-  string(REGEX REPLACE "^art/" "" built ${rel})
-  add_custom_command(OUTPUT ${LK_ASSETS_DIR}/${built}
-    COMMAND ${CMAKE_COMMAND} -E copy ${LK_ASSETS_SOURCE_DIR}/${rel} ${LK_ASSETS_DIR}/${built}
-    DEPENDS ${LK_ASSETS_SOURCE_DIR}/${rel} COMMENT "Copying assets/${rel}" VERBATIM)
-  list(APPEND _lk_asset_outputs ${LK_ASSETS_DIR}/${built})
-endforeach()
+  # Copies: sprite sidecars from art/ (to the PNG's path), and the text assets outside art/.
+  file(GLOB_RECURSE _lk_sidecars CONFIGURE_DEPENDS RELATIVE ${LK_ASSETS_SOURCE_DIR}
+    ${LK_ASSETS_SOURCE_DIR}/art/*.sprite.json)
+  file(GLOB_RECURSE _lk_texts CONFIGURE_DEPENDS RELATIVE ${LK_ASSETS_SOURCE_DIR}
+    ${LK_ASSETS_SOURCE_DIR}/*.json ${LK_ASSETS_SOURCE_DIR}/*.txt
+    ${LK_ASSETS_SOURCE_DIR}/config/* ${LK_ASSETS_SOURCE_DIR}/locale/*)
+  list(FILTER _lk_texts EXCLUDE REGEX "^(art|audio|required)/")
+  list(REMOVE_DUPLICATES _lk_texts)
+  foreach(rel IN LISTS _lk_sidecars _lk_texts)
+    string(REGEX REPLACE "^art/" "" built ${rel})
+    add_custom_command(OUTPUT ${LK_ASSETS_DIR}/${built}
+      COMMAND ${CMAKE_COMMAND} -E copy ${LK_ASSETS_SOURCE_DIR}/${rel} ${LK_ASSETS_DIR}/${built}
+      DEPENDS ${LK_ASSETS_SOURCE_DIR}/${rel} COMMENT "Copying assets/${rel}" VERBATIM)
+    list(APPEND _lk_asset_outputs ${LK_ASSETS_DIR}/${built})
+  endforeach()
 
-set(_lk_font ${LK_ASSETS_DIR}/fonts/ComicNeue-Bold.woff)
-add_custom_command(OUTPUT ${_lk_font}
-  COMMAND ${CMAKE_COMMAND} -E copy ${LK_COMIC_NEUE_BOLD} ${_lk_font}
-  DEPENDS ${LK_COMIC_NEUE_BOLD} COMMENT "Copying the font Comic Neue Bold" VERBATIM)
-list(APPEND _lk_asset_outputs ${_lk_font})
+  set(_lk_font ${LK_ASSETS_DIR}/fonts/ComicNeue-Bold.woff)
+  add_custom_command(OUTPUT ${_lk_font}
+    COMMAND ${CMAKE_COMMAND} -E copy ${LK_COMIC_NEUE_BOLD} ${_lk_font}
+    DEPENDS ${LK_COMIC_NEUE_BOLD} COMMENT "Copying the font Comic Neue Bold" VERBATIM)
+  list(APPEND _lk_asset_outputs ${_lk_font})
+endif()
 
 file(GLOB_RECURSE _lk_required_lists CONFIGURE_DEPENDS
   ${LK_ASSETS_SOURCE_DIR}/required/*.txt ${LK_ASSETS_SOURCE_DIR}/required/*.json)
@@ -79,7 +98,9 @@ function(lk_required_list file)
 endfunction()
 
 function(lk_asset_maker)
-  set_property(GLOBAL APPEND PROPERTY LK_ASSET_MAKERS ${ARGN})
+  if(LK_ASSETS_BUILT)  # a folder used as it is gets nothing written into it
+    set_property(GLOBAL APPEND PROPERTY LK_ASSET_MAKERS ${ARGN})
+  endif()
 endfunction()
 
 add_custom_target(lk_assets ALL)

@@ -9,6 +9,9 @@
 find_program(LK_SOX sox REQUIRED)
 find_program(LK_ESPEAK_NG espeak-ng REQUIRED)
 
+if(NOT LK_ASSETS_BUILT)
+  return()  # the sounds are in the asset folder used as it is
+endif()
 file(GLOB_RECURSE _lk_sound_recipes CONFIGURE_DEPENDS ${LK_ASSETS_SOURCE_DIR}/audio/*.json)
 set(_lk_sounds_stamp ${CMAKE_BINARY_DIR}/sounds.made)
 add_custom_command(OUTPUT ${_lk_sounds_stamp}
