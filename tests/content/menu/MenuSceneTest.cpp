@@ -48,8 +48,8 @@
 #include "platform/ui/TextLabel.h"
 #include "scenes/TKMMenuBtnPlay.h"
 #include "support/HeadlessGame.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/TKMStore.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/TKMStore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "shell/panels/ToluHudRateUs.h"
+#include "scenes/panels/ToluHudRateUs.h"
 
 #include "platform/base/Log.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Transform.h"
 #include "shell/ToluConstants.h"
