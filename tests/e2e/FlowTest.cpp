@@ -375,7 +375,7 @@ class FlowTest : public test_support::HeadlessGameTest {
     EXPECT_EQ(mode, kept);
     SceneObject* lvl = Find("Canvas/Panel/TabProgress/Track_coins/Lvl");
     ASSERT_NE(lvl, nullptr);
-    EXPECT_EQ(lvl->GetComponent<platform::TextLabel>()->text, "LV. 2");
+    EXPECT_EQ(lvl->GetComponent<platform::TextLabel>()->text, "LEVEL 2");
     Shot("3-upgrade");
   }
 

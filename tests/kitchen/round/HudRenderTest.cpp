@@ -103,7 +103,7 @@ TEST_P(HudRenderTest, TheHudAndItsPanelsAreDrawnInsideTheScreen) {
   hud.timer->SetText("75").AnimateShow();
   hud.customers->SetCur(2);
   hud.coins->SetCur(14);
-  hud.txtLevel->text = "LVL 2";
+  hud.txtLevel->text = "LEVEL 2";
   hud.levelFill->SetFillAmount(0.45F);
   Step(30);
   hud.coins->AnimateAddCoins(4, {});
