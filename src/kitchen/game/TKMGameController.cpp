@@ -29,7 +29,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
+#include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -77,7 +78,7 @@ void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
 
   _curMode = &_sys->CurMode();
   _relaxed = platform::Preferences::GetBool(RelaxedPref, false);
-  if (txtLevel != nullptr) txtLevel->text = "LVL " + std::to_string(CurLevelIdx() + 1);
+  if (txtLevel != nullptr) txtLevel->text = ToluTexts::Level(CurLevelIdx());
 
   const auto& ingreds = _curMode->Origin().ingreds;
   for (std::size_t i = 0; i < hudIngreds.size(); ++i) {
@@ -147,7 +148,7 @@ void TKMGameController::StartGame() {
   hudTimer->AnimateShow();
 
   if (_sfx != nullptr) _sfx->Play("ready");
-  txtIntro->SetText("READY");
+  txtIntro->SetText(ToluTexts::Get("ready", "READY"));
   _delayStartGame.emplace(kStartDelay);
   _links.emplace_back(_delayStartGame->OnDone.Add([this] {
     // The timer is disarmed before OnDone; dropping it waits for the end of this frame's step.
@@ -167,7 +168,7 @@ void TKMGameController::Update(float dt) {
       _startPending = false;
       _delayStartGame.reset();
       if (_sfx != nullptr) _sfx->Play("go");
-      txtIntro->SetText("GO");
+      txtIntro->SetText(ToluTexts::Get("go", "GO"));
       IsGameStarted.Next(true);
       GenerateNewOrder();
     }
