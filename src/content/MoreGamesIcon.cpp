@@ -16,8 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "shell/NLocaleSystem.h"
+#include "shell/NLocale.h"
 #include "shell/ToluConstants.h"
+#include "shell/ToluTexts.h"
 
 namespace content {
 namespace {
@@ -71,20 +72,6 @@ void DropRefusedAppLink(std::string& link, const std::string& what) {
   }
 }
 
-// The engine's locale; while the scene that creates the engine is being built (--scene Menu) there is
-// none yet, and the texts come from a locale of the icon's own, loaded the same way, once.
-const nuvo::NLocale* MoreGamesLocale() {
-  nuvo::NEngine* engine = nuvo::NEngine::Instance();
-  if (const nuvo::NLocale* locale = engine != nullptr ? engine->GetSystem<nuvo::NLocaleSystem>(false) : nullptr)
-    return locale;
-  static const std::unique_ptr<nuvo::NLocaleSystem> own = [] {
-    auto locale = std::make_unique<nuvo::NLocaleSystem>();
-    locale->InitSystem();
-    return locale;
-  }();
-  return own.get();
-}
-
 std::string MoreGamesText(const nuvo::NLocale* locale, const std::string& key) {
   if (locale != nullptr)
     if (std::optional<std::string> text = locale->GetText(key)) return *text;
@@ -128,7 +115,7 @@ TextLabel& AddMoreGamesLabel(SceneObject& obj, std::string text, float fontSize,
 }  // namespace
 
 std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLocale* locale) {
-  if (locale == nullptr) locale = MoreGamesLocale();
+  if (locale == nullptr) locale = &tolu::ToluTexts::Locale();
   std::vector<tolu::ToluIconMoreGames::AppModel> models;
   const auto json = platform::Resources::LoadJson(tolu::ToluConstants::LinksResource);
   if (!json) {
@@ -162,7 +149,7 @@ std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLo
 
 tolu::ToluIconMoreGames& BuildIconMoreGames(SceneObject& canvasParent, MoreGamesCorner corner,
                                             const nuvo::NLocale* locale) {
-  if (locale == nullptr) locale = MoreGamesLocale();
+  if (locale == nullptr) locale = &tolu::ToluTexts::Locale();
   const bool top = corner == MoreGamesCorner::TopLeft;
   const Vec2 anchor{0.0F, top ? 1.0F : 0.0F};
   const float y = top ? -kMoreGamesEdgeY + 20.0F : kMoreGamesEdgeY;  // at the top the caption needs the room below

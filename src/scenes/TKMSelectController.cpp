@@ -23,16 +23,19 @@
 #include "shell/ToluSceneLoader.h"
 #include "shell/panels/TKMSettings.h"
 #include "shell/panels/TKMStore.h"
+#include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
 
-// The name as the scene shows it: trimmed, then upper-cased ("japanese" is "JAPANESE").
+// The name as the scene shows it: the text "cuisine_<id>" of the trimmed, lower-cased id, in
+// English the id upper-cased ("japanese" is "JAPANESE").
 std::string DisplayName(const std::string& id) {
-  std::string name = nuvo::StringExt::Standardize(id);
-  std::transform(name.begin(), name.end(), name.begin(),
+  const std::string standard = nuvo::StringExt::Standardize(id);
+  std::string english = standard;
+  std::transform(english.begin(), english.end(), english.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name;
+  return ToluTexts::Get("cuisine_" + standard, english);
 }
 
 // The configured dress-up item accId of bundle (standard comparison); nullptr when none.

@@ -42,10 +42,10 @@
 #include "platform/audio/AudioLoaders.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Random.h"
+#include "platform/draw/Renderer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageLoaders.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
@@ -375,7 +375,7 @@ class FlowTest : public test_support::HeadlessGameTest {
     EXPECT_EQ(mode, kept);
     SceneObject* lvl = Find("Canvas/Panel/TabProgress/Track_coins/Lvl");
     ASSERT_NE(lvl, nullptr);
-    EXPECT_EQ(lvl->GetComponent<platform::TextLabel>()->text, "LV. 2");
+    EXPECT_EQ(lvl->GetComponent<platform::TextLabel>()->text, "LEVEL 2");
     Shot("3-upgrade");
   }
 

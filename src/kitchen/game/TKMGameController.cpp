@@ -25,6 +25,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -70,7 +71,7 @@ void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   }
 
   _curMode = &_sys->CurMode();
-  if (txtLevel != nullptr) txtLevel->text = "LVL " + std::to_string(CurLevelIdx() + 1);
+  if (txtLevel != nullptr) txtLevel->text = ToluTexts::Level(CurLevelIdx());
 
   const auto& ingreds = _curMode->Origin().ingreds;
   for (std::size_t i = 0; i < hudIngreds.size(); ++i) {
@@ -136,7 +137,7 @@ void TKMGameController::StartGame() {
   hudTimer->AnimateShow();
 
   if (_sfx != nullptr) _sfx->Play("ready");
-  txtIntro->SetText("READY");
+  txtIntro->SetText(ToluTexts::Get("ready", "READY"));
   _delayStartGame.emplace(kStartDelay);
   _links.emplace_back(_delayStartGame->OnDone.Add([this] {
     // The timer is disarmed before OnDone; dropping it waits for the end of this frame's step.
@@ -156,7 +157,7 @@ void TKMGameController::Update(float dt) {
       _startPending = false;
       _delayStartGame.reset();
       if (_sfx != nullptr) _sfx->Play("go");
-      txtIntro->SetText("GO");
+      txtIntro->SetText(ToluTexts::Get("go", "GO"));
       IsGameStarted.Next(true);
       GenerateNewOrder();
     }

@@ -1,4 +1,4 @@
-#include "platform/render/NineSlice.h"
+#include "platform/draw/NineSlice.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/render/FillMesh.h"
+#include "platform/draw/FillMesh.h"
 
 #include <algorithm>
 #include <cmath>

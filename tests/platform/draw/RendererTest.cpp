@@ -1,12 +1,12 @@
-#include "platform/render/Renderer.h"
+#include "platform/draw/Renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "platform/draw/RenderFixture.h"
 #include "platform/render/IWorldDrawable.h"
-#include "platform/render/RenderFixture.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

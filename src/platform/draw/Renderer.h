@@ -42,8 +42,8 @@
 #include <array>
 
 #include "platform/base/Math.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/FillMesh.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/FillMesh.h"
 #include "platform/render/RenderContext.h"
 #include "platform/text/TextRenderer.h"
 

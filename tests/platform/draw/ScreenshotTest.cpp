@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "platform/app/App.h"
+#include "platform/draw/RenderFixture.h"
+#include "platform/draw/Renderer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/RenderFixture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/TempFolder.h"
 

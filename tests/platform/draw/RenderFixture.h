@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/draw/Renderer.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/SceneFixture.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/SceneFixture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/NineSlice.h"
+#include "platform/draw/RenderFixture.h"
 #include "platform/render/ImageLoaders.h"
-#include "platform/render/NineSlice.h"
-#include "platform/render/RenderFixture.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

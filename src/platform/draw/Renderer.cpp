@@ -1,14 +1,14 @@
-#include "platform/render/Renderer.h"
+#include "platform/draw/Renderer.h"
 
 #include <SDL.h>
 
 #include <cmath>
 
 #include "platform/device/Screen.h"
+#include "platform/draw/NineSlice.h"
 #include "platform/render/Camera.h"
 #include "platform/render/IWorldDrawable.h"
 #include "platform/render/MaterialPropertyBlock.h"
-#include "platform/render/NineSlice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"

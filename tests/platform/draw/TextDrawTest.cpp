@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/render/RenderFixture.h"
+#include "platform/draw/RenderFixture.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {

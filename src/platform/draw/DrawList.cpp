@@ -1,4 +1,4 @@
-#include "platform/render/DrawList.h"
+#include "platform/draw/DrawList.h"
 
 #include <algorithm>
 #include <cmath>
