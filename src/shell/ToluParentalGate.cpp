@@ -8,7 +8,7 @@
 #include "core/NEngine.h"
 #include "platform/app/AppEvents.h"
 #include "platform/base/Log.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/device/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"

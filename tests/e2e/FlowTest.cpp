@@ -67,10 +67,10 @@
 #include "scenes/TKMSelectPanelTabDressUpItem.h"
 #include "scenes/TKMSelectPanelTabProgressItem.h"
 #include "shell/ToluSceneLoader.h"
-#include "shell/panels/TBQSettingsBtnToggle.h"
-#include "shell/panels/TBQStoreAlert.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/TKMStore.h"
+#include "scenes/panels/TBQSettingsBtnToggle.h"
+#include "scenes/panels/TBQStoreAlert.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/TKMStore.h"
 #include "support/HeadlessGame.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "content/MoreGamesIcon.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Screen.h"
 #include "platform/draw/Renderer.h"

@@ -15,8 +15,8 @@
 
 #include "core/NEngine.h"
 #include "platform/app/AppEvents.h"
-#include "platform/device/LinkOpener.h"
-#include "platform/device/Locale.h"
+#include "platform/os/LinkOpener.h"
+#include "platform/os/Locale.h"
 #include "platform/device/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "shell/panels/ToluHudRateUs.h"
+#include "scenes/panels/ToluHudRateUs.h"
 
 #include "platform/base/Log.h"
 #include "platform/device/Random.h"

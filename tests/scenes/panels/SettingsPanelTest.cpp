@@ -11,15 +11,15 @@
 
 #include "PanelsFixture.h"
 #include "content/panels/SettingsPanel.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/device/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ToluConstants.h"
-#include "shell/panels/TBQSettingsBtnToggle.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/ToluHudRateUs.h"
+#include "scenes/panels/TBQSettingsBtnToggle.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/ToluHudRateUs.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
