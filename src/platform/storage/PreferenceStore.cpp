@@ -111,8 +111,13 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 bool PreferenceStore::GetBool(std::string_view key, bool fallback) {
   EnsureLoaded();
   const auto it = _values.find(key);
-  if (it == _values.end() || !it->is_boolean()) return fallback;
-  return it->get<bool>();
+  return it != _values.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+void PreferenceStore::SetBool(std::string_view key, bool value) {
+  EnsureLoaded();
+  _values[std::string(key)] = value;
+  _dirty = true;
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -130,12 +135,6 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   EnsureLoaded();
   _values[std::string(key)] = std::string(value);
-  _dirty = true;
-}
-
-void PreferenceStore::SetBool(std::string_view key, bool value) {
-  EnsureLoaded();
-  _values[std::string(key)] = value;
   _dirty = true;
 }
 

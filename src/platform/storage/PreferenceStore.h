@@ -23,7 +23,7 @@ class PreferenceStore {
   int GetInt(std::string_view key, int fallback = 0);
   float GetFloat(std::string_view key, float fallback = 0.0F);
   std::string GetString(std::string_view key, std::string_view fallback = {});
-  // A JSON true or false; an int or anything else reads as absent.
+  // A JSON true or false; anything else under key reads as fallback.
   bool GetBool(std::string_view key, bool fallback = false);
   // Stores value under key, replacing whatever kind was there.
   void SetInt(std::string_view key, int value);

@@ -23,10 +23,10 @@ class Preferences {
     return Store().GetString(key, fallback);
   }
   static bool GetBool(std::string_view key, bool fallback = false) { return Store().GetBool(key, fallback); }
+  static void SetBool(std::string_view key, bool value) { Store().SetBool(key, value); }
   static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
   static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
   static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-  static void SetBool(std::string_view key, bool value) { Store().SetBool(key, value); }
   static bool HasKey(std::string_view key) { return Store().HasKey(key); }
   static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
   static void DeleteAll() { Store().DeleteAll(); }
