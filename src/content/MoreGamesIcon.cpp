@@ -7,7 +7,7 @@
 
 #include "core/NEngine.h"
 #include "platform/base/Log.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Screen.h"
 #include "platform/input/PointerEventSystem.h"

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "content/MoreGamesIcon.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Screen.h"
+#include "platform/draw/Renderer.h"
 #include "platform/input/PointerEventSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageLoaders.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"

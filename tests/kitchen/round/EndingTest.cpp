@@ -25,7 +25,7 @@
 #include "kitchen/game/TKMEndingResultCharPart.h"
 #include "kitchen/game/TKMEndingResultProgress.h"
 #include "kitchen/game/TKMGameEnding.h"
-#include "platform/render/Renderer.h"
+#include "platform/draw/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"

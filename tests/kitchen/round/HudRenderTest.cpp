@@ -18,7 +18,7 @@
 #include "kitchen/game/TKMGamePause.h"
 #include "kitchen/game/ToluCookHudTimer.h"
 #include "kitchen/game/ToluCookNotif.h"
-#include "platform/render/Renderer.h"
+#include "platform/draw/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
