@@ -5,8 +5,8 @@
 
 #include "audio/ISceneAudioController.h"
 #include "characters/IChBuilderDataProvider.h"
+#include "core/ListExt.h"
 #include "core/NEngine.h"
-#include "input_ui/ListExt.h"
 #include "kitchen/game/TKGameChef.h"
 #include "kitchen/game/TKGameTray.h"
 #include "kitchen/game/TKGameTxtIntro.h"
