@@ -14,6 +14,7 @@
 #include "content/kitchen/GameScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/panels/CoinShop.h"
+#include "content/panels/ParentalGateView.h"
 #include "content/select/SelectScene.h"
 #include "content/characters/CharacterRig.h"
 #include "characters/TChBuilderDataSystem.h"
@@ -196,6 +197,7 @@ std::vector<platform::TemplatePtr> SystemTemplates() {
       tolu::ToluLoading::Template(),
       tolu::ToluServerSystem::Template(tolu::ToluServerSettings::Load()),
       content::CoinShopTemplate(),
+      content::ParentalGateTemplate(),
       tolu::charbuilding::TChBuilderDataSystem::Template(),
       platform::Template::Create("ToluLogger", [](platform::SceneObject& root) { root.AddComponent<tolu::ToluLogger>(); }),
   };

@@ -206,7 +206,8 @@ TKMGamePause& BuildPausePanel(SceneObject& canvas, std::function<void()> onResum
   Image& sound = AddRoundButton(p, "BtnSound", "blue", "sound_on", {0.0F, -130.0F}, 0.75F, [&pause] {
     pause.ToggleSound();
   });
-  AddRoundButton(p, "BtnMoreGames", "orange", "more", {200.0F, -130.0F}, 0.75F, [&pause] { pause.MoreGames(); });
+  pause.btnMoreGames =
+      &AddRoundButton(p, "BtnMoreGames", "orange", "more", {200.0F, -130.0F}, 0.75F, [&pause] { pause.MoreGames(); }).Owner();
   pause.imgMusic = music.Owner().Find("Icon")->GetComponent<Image>();
   pause.imgSound = sound.Owner().Find("Icon")->GetComponent<Image>();
   pause.sprMusicOn = LoadSprite("ui/icon_music_on");
