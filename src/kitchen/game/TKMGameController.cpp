@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "audio/ISceneAudioController.h"
+#include "characters/IChBuilderDataProvider.h"
+#include "core/ListExt.h"
 #include "core/NEngine.h"
 #include "input_ui/NParticlePool.h"
 #include "kitchen/game/TBQGameTutorFinger.h"
@@ -50,6 +52,20 @@ bool TKMGameController::CanUpdateGameProgress() const {
          (_curCustomer == nullptr || !_curCustomer->IsMoving());
 }
 
+std::vector<charbuilding::CharacterModelPtr> TKMGameController::CustomerModels(
+    int count, const std::vector<charbuilding::CharacterModelPtr>& own) {
+  std::vector<charbuilding::CharacterModelPtr> usable;
+  for (const charbuilding::CharacterModelPtr& model : own)
+    if (model != nullptr && !model->parts.empty()) usable.push_back(model);
+  std::vector<charbuilding::CharacterModelPtr> models;
+  for (const charbuilding::CharacterModelPtr& model : nuvo::ListExt::PickRandoms(usable, count / 2)) {
+    platform::JsonResult<charbuilding::CharacterModel> copy = charbuilding::CharacterModel::FromJson(model->ToJson());
+    if (copy) models.push_back(std::make_shared<charbuilding::CharacterModel>(std::move(copy).Value()));
+  }
+  while (static_cast<int>(models.size()) < count) models.push_back(TKMConstants::RandomCharModel());
+  return models;
+}
+
 void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   _sceneStarter = &sceneStarter;
   nuvo::NEngine* engine = Engine();
@@ -65,14 +81,17 @@ void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   hudCoins->Init(sceneStarter, 0);  // the round's earnings, from 0
   pause->Init(*this);
 
-  for (int i = 0; i < maxCustomer; ++i) {
+  const auto* own = engine != nullptr ? engine->GetSystem<charbuilding::IChBuilderDataProvider>(false) : nullptr;
+  const std::vector<charbuilding::CharacterModelPtr> models =
+      CustomerModels(maxCustomer, own != nullptr ? own->UnlockedCharacters() : std::vector<charbuilding::CharacterModelPtr>{});
+  for (const charbuilding::CharacterModelPtr& model : models) {
     platform::SceneObject& obj = platform::Instantiate(customerTemplate, parentCustomer);
     auto* customer = obj.GetComponent<TKMCustomer>();
     if (customer == nullptr) {
       platform::Log::Error("TKMGameController: the customer template has no TKMCustomer");
       continue;
     }
-    customer->Init(*this, characterConfig, TKMConstants::RandomCharModel(), nuvo::RangeData(0.0F));
+    customer->Init(*this, characterConfig, model, nuvo::RangeData(0.0F));
     AllCustomers.push_back(customer);
   }
 
