@@ -1,6 +1,6 @@
 #include "kitchen/game/TKMGameBubbleDrink.h"
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace tolu::kitchen::mirel {

@@ -1,6 +1,6 @@
 #include "kitchen/game/TKMGameBubbleFood.h"
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"

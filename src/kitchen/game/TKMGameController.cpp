@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "audio/ISceneAudioController.h"
+#include "characters/IChBuilderDataProvider.h"
+#include "core/ListExt.h"
 #include "core/NEngine.h"
 #include "kitchen/game/TKGameChef.h"
 #include "kitchen/game/TKGameTray.h"
@@ -25,6 +27,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -43,6 +46,20 @@ bool TKMGameController::CanUpdateGameProgress() const {
   return IsGameStarted.Value && !IsPausedState.Value && (_curCustomer == nullptr || !_curCustomer->IsMoving());
 }
 
+std::vector<charbuilding::CharacterModelPtr> TKMGameController::CustomerModels(
+    int count, const std::vector<charbuilding::CharacterModelPtr>& own) {
+  std::vector<charbuilding::CharacterModelPtr> usable;
+  for (const charbuilding::CharacterModelPtr& model : own)
+    if (model != nullptr && !model->parts.empty()) usable.push_back(model);
+  std::vector<charbuilding::CharacterModelPtr> models;
+  for (const charbuilding::CharacterModelPtr& model : nuvo::ListExt::PickRandoms(usable, count / 2)) {
+    platform::JsonResult<charbuilding::CharacterModel> copy = charbuilding::CharacterModel::FromJson(model->ToJson());
+    if (copy) models.push_back(std::make_shared<charbuilding::CharacterModel>(std::move(copy).Value()));
+  }
+  while (static_cast<int>(models.size()) < count) models.push_back(TKMConstants::RandomCharModel());
+  return models;
+}
+
 void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   _sceneStarter = &sceneStarter;
   nuvo::NEngine* engine = Engine();
@@ -58,19 +75,22 @@ void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   hudCoins->Init(sceneStarter, 0);  // the round's earnings, from 0
   pause->Init(*this);
 
-  for (int i = 0; i < maxCustomer; ++i) {
+  const auto* own = engine != nullptr ? engine->GetSystem<charbuilding::IChBuilderDataProvider>(false) : nullptr;
+  const std::vector<charbuilding::CharacterModelPtr> models =
+      CustomerModels(maxCustomer, own != nullptr ? own->UnlockedCharacters() : std::vector<charbuilding::CharacterModelPtr>{});
+  for (const charbuilding::CharacterModelPtr& model : models) {
     platform::SceneObject& obj = platform::Instantiate(customerTemplate, parentCustomer);
     auto* customer = obj.GetComponent<TKMCustomer>();
     if (customer == nullptr) {
       platform::Log::Error("TKMGameController: the customer template has no TKMCustomer");
       continue;
     }
-    customer->Init(*this, characterConfig, TKMConstants::RandomCharModel(), nuvo::RangeData(0.0F));
+    customer->Init(*this, characterConfig, model, nuvo::RangeData(0.0F));
     AllCustomers.push_back(customer);
   }
 
   _curMode = &_sys->CurMode();
-  if (txtLevel != nullptr) txtLevel->text = "LVL " + std::to_string(CurLevelIdx() + 1);
+  if (txtLevel != nullptr) txtLevel->text = ToluTexts::Level(CurLevelIdx());
 
   const auto& ingreds = _curMode->Origin().ingreds;
   for (std::size_t i = 0; i < hudIngreds.size(); ++i) {
@@ -136,7 +156,7 @@ void TKMGameController::StartGame() {
   hudTimer->AnimateShow();
 
   if (_sfx != nullptr) _sfx->Play("ready");
-  txtIntro->SetText("READY");
+  txtIntro->SetText(ToluTexts::Get("ready", "READY"));
   _delayStartGame.emplace(kStartDelay);
   _links.emplace_back(_delayStartGame->OnDone.Add([this] {
     // The timer is disarmed before OnDone; dropping it waits for the end of this frame's step.
@@ -156,7 +176,7 @@ void TKMGameController::Update(float dt) {
       _startPending = false;
       _delayStartGame.reset();
       if (_sfx != nullptr) _sfx->Play("go");
-      txtIntro->SetText("GO");
+      txtIntro->SetText(ToluTexts::Get("go", "GO"));
       IsGameStarted.Next(true);
       GenerateNewOrder();
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CharacterModel.h"
 #include "core/ISceneStarter.h"
 #include "core/NObservable.h"
 #include "core/ObservableTimer.h"
@@ -113,6 +114,12 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   bool IsTimeOut() const { return _isTimeOut; }
   // A customer is leaving or the next one has not arrived: taps are ignored.
   bool IsCustomerTransitioning() const { return _isCustomerTransitioning; }
+
+  // The models the round's count customers wear: the player's own characters (own, from the
+  // character builder) take up to half of the places, drawn at random and copied (a round never
+  // changes what the player made), the game's random customers the rest.
+  static std::vector<charbuilding::CharacterModelPtr> CustomerModels(
+      int count, const std::vector<charbuilding::CharacterModelPtr>& own);
 
   // The scene set-up, in order: HUD, customers, buttons, bubble, chef, tray, order generator; the
   // round starts when the scene has started.

@@ -8,10 +8,10 @@
 #include "ads/TBQAdSystem.h"
 #include "core/CrossPlatformSerializer.h"
 #include "core/NEngine.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "kitchen/game/TKMConstants.h"
 #include "platform/base/Log.h"
-#include "platform/device/Power.h"
+#include "platform/os/Power.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tolu::kitchen::mirel {

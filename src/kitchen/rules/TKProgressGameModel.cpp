@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 
 namespace tolu::kitchen {
 

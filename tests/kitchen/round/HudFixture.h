@@ -19,6 +19,7 @@
 #include "audio/ISceneAudioController.h"
 #include "content/kitchen/KitchenHud.h"
 #include "core/NEngine.h"
+#include "support/ParentalGateSupport.h"
 #include "core/SceneStarter.h"
 #include "kitchen/game/IKitchenGameController.h"
 #include "kitchen/game/TKMSystem.h"
@@ -107,6 +108,7 @@ class HudTest : public ::testing::Test {
           tolu::kitchen::mirel::TKMSystem::Template(config),
           platform::Template::Create("GlobalSfx", [](platform::SceneObject& o) { o.AddComponent<GlobalSfx>(); }),
           platform::Template::Create("Locale", [](platform::SceneObject& o) { o.AddComponent<nuvo::NLocaleSystem>(); }),
+          lktest::BareParentalGate(),
       };
     });
     manager->LoadSceneNow("Boot");

@@ -186,18 +186,19 @@ TEST_F(KitchenHudTest, ThePauseButtonRunsItsCallback) {
   EXPECT_FALSE(hud.btnPause->Disabled);
   hud.btnPause->OnEndInside.Invoke(platform::PointerEventData{});
   EXPECT_EQ(pauses, 1);
-  EXPECT_EQ(hud.txtLevel->text, "LVL 1");
+  EXPECT_EQ(hud.txtLevel->text, "LEVEL 1");
 }
 
 class UnlockedIngredTest : public lktest::HudTest {};
 
-TEST_F(UnlockedIngredTest, NamesComeFromTheIdWithOneException) {
+TEST_F(UnlockedIngredTest, NamesComeFromTheLocaleElseFromTheId) {
   struct Case {
     const char* id;
     const char* name;
   };
   for (const Case c : {Case{"bottom_chocolate", "CHOCOLATE SYRUP"}, Case{"bun_top", "BUN TOP"},
                        Case{"liquid_cola", "LIQUID COLA"}, Case{"cheese", "CHEESE"},
+                       Case{"liquid_orange_juice", "ORANGE JUICE"}, Case{"top_lime", "LIME"},
                        Case{"Bottom_Chocolate", "BOTTOM CHOCOLATE"}})
     EXPECT_EQ(TKHudUnlockedIngred::IngredName(c.id), c.name) << c.id;
 }

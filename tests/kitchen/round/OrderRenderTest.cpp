@@ -28,7 +28,7 @@
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "kitchen/round/OrderFixture.h"
 #include "platform/device/Random.h"
-#include "platform/render/Renderer.h"
+#include "platform/draw/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Image.h"
 #include "support/SoftwareScreen.h"
