@@ -17,7 +17,7 @@
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/base/Log.h"
-#include "platform/device/Locale.h"
+#include "platform/os/Locale.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Random.h"
 #include "platform/draw/Renderer.h"

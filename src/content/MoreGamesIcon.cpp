@@ -7,7 +7,7 @@
 
 #include "core/NEngine.h"
 #include "platform/base/Log.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
@@ -133,15 +133,15 @@ std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLo
     DropRefusedAppLink(app.webUrl, "apps." + app.id + ".webUrl");
     tolu::ToluIconMoreGames::AppModel model;
     model.sprite = MoreGamesSprite(app.sprite);
-    if (!model.sprite || (app.iosUrl.empty() && app.googleUrl.empty() && app.webUrl.empty())) {
-      platform::Log::Warn("more-games icon: " + app.id + " is left out (no picture or no link)");
+    model.iosUrl = std::move(app.iosUrl);
+    model.googleUrl = std::move(app.googleUrl);
+    model.webUrl = std::move(app.webUrl);
+    if (!model.sprite || model.Url().empty()) {
+      platform::Log::Info("more-games icon: " + app.id + " is left out (no picture, or no link for this platform)");
       continue;
     }
     model.id = std::move(app.id);
     model.desc = MoreGamesText(locale, app.desc);
-    model.iosUrl = std::move(app.iosUrl);
-    model.googleUrl = std::move(app.googleUrl);
-    model.webUrl = std::move(app.webUrl);
     models.push_back(std::move(model));
   }
   return models;

@@ -6,7 +6,7 @@
 #include "audio/ISceneAudioController.h"
 #include "core/NEngine.h"
 #include "input_ui/NParticlePool.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "kitchen/game/TBQHudCoins.h"
 #include "kitchen/game/TKMConstants.h"
 #include "kitchen/game/TKMSystem.h"
@@ -21,8 +21,8 @@
 #include "scenes/TKMSelectPanel.h"
 #include "scenes/TKMSelectPanelTabDressUpItem.h"
 #include "shell/ToluSceneLoader.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/TKMStore.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/TKMStore.h"
 #include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
@@ -153,6 +153,11 @@ void TKMSelectController::SetCharacterIdx(int newIdx, bool animate) {
 void TKMSelectController::ToMainMenu() {
   if (_sfx != nullptr) _sfx->Play(TKMConstants::SfxTap);
   LoadScene(TKMConstants::SceneMenu);
+}
+
+void TKMSelectController::ToCharacterList() {
+  if (_sfx != nullptr) _sfx->Play(TKMConstants::SfxTap);
+  LoadScene(TKMConstants::SceneCharList);
 }
 
 void TKMSelectController::ShowSettings() {

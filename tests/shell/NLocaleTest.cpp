@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/device/Locale.h"
+#include "platform/os/Locale.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/TempFolder.h"
 #include "shell/NLocaleSystem.h"

@@ -40,8 +40,8 @@
 #include "scenes/TKMSelectPanelTabDressUpItem.h"
 #include "shell/NLocaleSystem.h"
 #include "shell/ToluSceneLoader.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/TKMStore.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/TKMStore.h"
 #include "support/HeadlessScene.h"
 #include "support/RecordingSfx.h"
 

@@ -1,4 +1,4 @@
-#include "input_ui/ListExt.h"
+#include "core/ListExt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 
 #include <SDL.h>
 

@@ -11,9 +11,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/TKMStore.h"
-#include "shell/panels/ToluHudRateUs.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/TKMStore.h"
+#include "scenes/panels/ToluHudRateUs.h"
 #include "support/SoftwareScreen.h"
 
 namespace tolu::kitchen::mirel {

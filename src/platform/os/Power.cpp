@@ -1,4 +1,4 @@
-#include "platform/device/Power.h"
+#include "platform/os/Power.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "shell/panels/TBQStoreAlert.h"
+#include "scenes/panels/TBQStoreAlert.h"
 
 #include <algorithm>
 

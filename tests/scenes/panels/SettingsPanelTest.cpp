@@ -11,15 +11,15 @@
 
 #include "PanelsFixture.h"
 #include "content/panels/SettingsPanel.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/device/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ToluConstants.h"
-#include "shell/panels/TBQSettingsBtnToggle.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/ToluHudRateUs.h"
+#include "scenes/panels/TBQSettingsBtnToggle.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/ToluHudRateUs.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -248,6 +248,8 @@ TEST_F(RateUsTest, ItWobblesAfterAPauseStandsStillWhileHeldAndATapOpensTheStoreL
   const std::string url = ToluConstants::RateUsUrl().Get();
   ASSERT_FALSE(url.empty());
   EXPECT_EQ(opened, std::vector<std::string>{url});
+  EXPECT_TRUE(platform::LinkOpener::Recorded().empty()) << "nothing leaves the game before the gate";
+  ASSERT_TRUE(lktest::AnswerGate());
   EXPECT_EQ(platform::LinkOpener::Recorded(), std::vector<std::string>{url});
   EXPECT_FLOAT_EQ(rate->GetTransform().LocalScale().x, 1.0F);
   EXPECT_TRUE(rate->IsShaking()) << "wobbling again after the release";

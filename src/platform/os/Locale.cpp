@@ -1,4 +1,4 @@
-#include "platform/device/Locale.h"
+#include "platform/os/Locale.h"
 
 #include <SDL.h>
 

@@ -13,9 +13,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "shell/panels/TBQStoreAlert.h"
-#include "shell/panels/TBQStorePanelAnim.h"
-#include "shell/panels/TKMStore.h"
+#include "scenes/panels/TBQStoreAlert.h"
+#include "scenes/panels/TBQStorePanelAnim.h"
+#include "scenes/panels/TKMStore.h"
 #include "tween/ToluResponsiveText.h"
 
 namespace tolu::kitchen::mirel {

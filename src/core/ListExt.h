@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "input_ui/MathExtensions.h"
-#include "input_ui/StringExt.h"
+#include "core/MathExtensions.h"
+#include "core/StringExt.h"
 
 namespace nuvo {
 

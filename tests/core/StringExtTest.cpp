@@ -1,4 +1,4 @@
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <random>
 #include <utility>
 
-#include "input_ui/MathExtensions.h"
+#include "core/MathExtensions.h"
 
 namespace nuvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/panels/TKMStore.h"
+#include "scenes/panels/TKMStore.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,8 +12,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "shell/NLocaleSystem.h"
-#include "shell/panels/TBQStoreAlert.h"
-#include "shell/panels/TBQStorePanelAnim.h"
+#include "scenes/panels/TBQStoreAlert.h"
+#include "scenes/panels/TBQStorePanelAnim.h"
 
 namespace tolu::kitchen::mirel {
 

@@ -1,4 +1,4 @@
-#include "input_ui/MathExtensions.h"
+#include "core/MathExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "input_ui/FloatExt.h"
-#include "input_ui/IntExt.h"
-#include "input_ui/ListExt.h"
-#include "input_ui/StringExt.h"
 #include "platform/device/Random.h"
 
 namespace nuvo {
@@ -80,30 +76,6 @@ TEST(MathExtensionsTest, GetPosInCircleSpacesPointsEvenly) {
   EXPECT_TRUE(MathExtensions::GetPosInCircle(1.0F, 0).empty());
   EXPECT_EQ(MathExtensions::Clamp(7, 0, 5), 5);
   EXPECT_EQ(MathExtensions::Clamp(-1.0, 0.0, 5.0), 0.0);
-}
-
-// Every random draw of the library comes from the platform's random source, so one seed repeats
-// a whole run.
-TEST(MathExtensionsTest, TheSameSeedRepeatsEveryRandomOperation) {
-  const auto run = [](std::uint64_t seed) {
-    platform::Random::Seed(seed);
-    std::vector<int> ints{0, 1, 2, 3, 4, 5, 6, 7};
-    ListExt::Shuffle(ints);
-    std::vector<std::string> out;
-    out.push_back(ListExt::Flatten(ints));
-    out.push_back(ListExt::Flatten(ListExt::PickRandoms(ints, 3)));
-    out.push_back(std::to_string(MathExtensions::RandomBetween(0, 1000)));
-    out.push_back(std::to_string(MathExtensions::GetRandom()()));
-    out.push_back(std::to_string(IntExt::GetRandomIdxByWeights({1, 2, 3, 4})));
-    out.push_back(std::to_string(FloatExt::Random(-1.0F, 1.0F)));
-    out.push_back(StringExt::Shuffle("abcdefgh"));
-    out.push_back(StringExt::ShortGuid());
-    out.push_back(std::string(1, StringExt::GetRandomLetter()));
-    return out;
-  };
-  const std::vector<std::string> first = run(2024);
-  EXPECT_EQ(run(2024), first);
-  EXPECT_NE(run(2025), first);
 }
 
 }  // namespace

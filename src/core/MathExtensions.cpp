@@ -1,4 +1,4 @@
-#include "input_ui/MathExtensions.h"
+#include "core/MathExtensions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/panels/TBQSettingsBtnToggle.h"
+#include "scenes/panels/TBQSettingsBtnToggle.h"
 
 #include "platform/scene/SceneObject.h"
 

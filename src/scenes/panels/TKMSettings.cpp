@@ -1,4 +1,4 @@
-#include "shell/panels/TKMSettings.h"
+#include "scenes/panels/TKMSettings.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,7 +17,7 @@
 #include "shell/NLocaleSystem.h"
 #include "shell/NTaskQueue.h"
 #include "shell/ToluSceneLoader.h"
-#include "shell/panels/TBQSettingsBtnToggle.h"
+#include "scenes/panels/TBQSettingsBtnToggle.h"
 #include "tween/NBezierCurve.h"
 
 namespace tolu::kitchen::mirel {

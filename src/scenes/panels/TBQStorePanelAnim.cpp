@@ -1,4 +1,4 @@
-#include "shell/panels/TBQStorePanelAnim.h"
+#include "scenes/panels/TBQStorePanelAnim.h"
 
 #include <algorithm>
 #include <utility>
