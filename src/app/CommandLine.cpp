@@ -9,7 +9,7 @@
 
 #include "app/AssetFolder.h"
 #include "platform/base/FloatText.h"
-#include "platform/device/Locale.h"
+#include "platform/os/Locale.h"
 #include "shell/ToluServerSettings.h"
 
 namespace app {

@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ToluTexts.h"
 
 namespace content {
 namespace {
@@ -162,16 +163,17 @@ mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
   struct Row {
     const char* name;
     const char* icon;
-    const char* caption;
+    const char* key;  // the caption's locale key
+    const char* caption;  // in English
     platform::TextLabel* mirel::TKMEndingReceipt::*label;
   };
   const std::array<Row, 6> rows{{
-      {"CustComplete", "ui/icon_customer", "Served", &mirel::TKMEndingReceipt::txtCustComplete},
-      {"CustLeft", "ui/icon_customer", "Left", &mirel::TKMEndingReceipt::txtCustLeft},
-      {"IngredUsed", "ui/icon_check", "Used", &mirel::TKMEndingReceipt::txtIngredUsed},
-      {"IngredWasted", "ui/icon_cross", "Wasted", &mirel::TKMEndingReceipt::txtIngredWasted},
-      {"Tips", "ui/coin", "Tips", &mirel::TKMEndingReceipt::txtTips},
-      {"Perfect", "ui/star", "Perfect", &mirel::TKMEndingReceipt::txtPerfect},
+      {"CustComplete", "ui/icon_customer", "receipt_served", "Served", &mirel::TKMEndingReceipt::txtCustComplete},
+      {"CustLeft", "ui/icon_customer", "receipt_left", "Left", &mirel::TKMEndingReceipt::txtCustLeft},
+      {"IngredUsed", "ui/icon_check", "receipt_used", "Used", &mirel::TKMEndingReceipt::txtIngredUsed},
+      {"IngredWasted", "ui/icon_cross", "receipt_wasted", "Wasted", &mirel::TKMEndingReceipt::txtIngredWasted},
+      {"Tips", "ui/coin", "receipt_tips", "Tips", &mirel::TKMEndingReceipt::txtTips},
+      {"Perfect", "ui/star", "receipt_perfect", "Perfect", &mirel::TKMEndingReceipt::txtPerfect},
   }};
   float y = 310.0F;
   for (const Row& row : rows) {
@@ -182,7 +184,7 @@ mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
       icon.color = kLost;
       AddImage(line, "Cross", "ui/icon_cross", {-165.0F, -15.0F}, 0.4F);
     }
-    AddLabel(line, "Caption", row.caption, 44.0F, {-20.0F, -2.0F}, {220.0F, 70.0F}, TextAlignH::Left);
+    AddLabel(line, "Caption", tolu::ToluTexts::Get(row.key, row.caption), 44.0F, {-20.0F, -2.0F}, {220.0F, 70.0F}, TextAlignH::Left);
     receipt.*row.label = &AddLabel(line, "Value", "0", 48.0F, {160.0F, -2.0F}, {120.0F, 70.0F}, TextAlignH::Right);
     y -= 92.0F;
   }
@@ -192,7 +194,7 @@ mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
   SceneObject& total = KitchenChild(obj, "Total");
   PlaceRect(total, kCentre, {0.0F, y - 30.0F}, {440.0F, 100.0F});
   AddImage(total, "Icon", "ui/coin", {-180.0F, 0.0F}, 0.85F);
-  AddLabel(total, "Caption", "Total", 56.0F, {-20.0F, -2.0F}, {220.0F, 90.0F}, TextAlignH::Left);
+  AddLabel(total, "Caption", tolu::ToluTexts::Get("receipt_total", "Total"), 56.0F, {-20.0F, -2.0F}, {220.0F, 90.0F}, TextAlignH::Left);
   receipt.txtTotal = &AddLabel(total, "Value", "0", 64.0F, {150.0F, -2.0F}, {140.0F, 90.0F}, TextAlignH::Right);
 
   // The perfect stamp, over the paper's top right corner, tilted.

@@ -7,11 +7,12 @@
 #include "kitchen/game/TKGameEndingModel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
 
-std::string LevelText(int lvlIdx) { return "Level " + std::to_string(lvlIdx + 1); }
+std::string LevelText(int lvlIdx) { return ToluTexts::Level(lvlIdx); }
 
 }  // namespace
 

@@ -26,7 +26,7 @@ class TKMEndingResultProgress : public platform::Component {
  public:
   static constexpr float RunSeconds = 0.5F;
 
-  // Scene data: the bar (an image with a fill amount) and "Level {0}".
+  // Scene data: the bar (an image with a fill amount) and the level ("LEVEL {0}").
   platform::Image* imgBar = nullptr;
   platform::TextLabel* txtLevel = nullptr;
   // Runs at each level announced.

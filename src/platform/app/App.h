@@ -73,6 +73,8 @@ class App : private AppEventSink {
   void OnFocusChanged(bool hasFocus) override;
   void OnPauseChanged(bool paused) override;
   void OnResized(int pixelWidth, int pixelHeight, float dpi) override;
+  void OnDigitKey(int digit) override;
+  void OnBackKey() override;
 #ifdef __EMSCRIPTEN__
   static void RunBrowserFrame(void* app);
 #endif

@@ -25,7 +25,7 @@
 #include "kitchen/game/TKMEndingResultCharPart.h"
 #include "kitchen/game/TKMEndingResultProgress.h"
 #include "kitchen/game/TKMGameEnding.h"
-#include "platform/render/Renderer.h"
+#include "platform/draw/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -299,12 +299,12 @@ TEST_F(EndingTest, TheLevelBarCarriesPointsOverAndAnnouncesLevels) {
     m.MaxProgress = c.max;
     m.DeltaProgress = c.delta;
     bar.Init(m);
-    EXPECT_EQ(bar.txtLevel->text, "Level 3");
+    EXPECT_EQ(bar.txtLevel->text, "LEVEL 3");
     EXPECT_NEAR(bar.imgBar->FillAmount(), static_cast<float>(c.cur) / static_cast<float>(c.max), 1e-5F);
     bar.Animate();
     StepUntil([&] { return !bar.IsAnimating(); }, 640);
     EXPECT_EQ(ups, c.levelsUp) << c.cur << "+" << c.delta;
-    EXPECT_EQ(bar.txtLevel->text, "Level " + std::to_string(3 + c.levelsUp));
+    EXPECT_EQ(bar.txtLevel->text, "LEVEL " + std::to_string(3 + c.levelsUp));
     EXPECT_NEAR(bar.imgBar->FillAmount(), c.fill, 1e-4F) << c.cur << "+" << c.delta;
     EXPECT_FLOAT_EQ(bar.Max(), c.lastMax);
   }
