@@ -24,6 +24,10 @@ foreach(lib SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer SDL2_ttf::S
   endif()
 endforeach()
 
+# The static SDL2_mixer names vorbisfile but not what vorbisfile itself needs.
+set_property(TARGET SDL2_mixer::SDL2_mixer-static APPEND PROPERTY INTERFACE_LINK_LIBRARIES
+  ${LK_WEB_SYSROOT}/lib/libvorbisfile.a ${LK_WEB_SYSROOT}/lib/libvorbis.a ${LK_WEB_SYSROOT}/lib/libogg.a)
+
 foreach(header nlohmann_json CLI11)
   add_library(${header}::${header} INTERFACE IMPORTED GLOBAL)
   target_include_directories(${header}::${header} SYSTEM INTERFACE ${LK_WEB_SYSROOT}/include)

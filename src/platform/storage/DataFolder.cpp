@@ -10,8 +10,9 @@
 
 #include "platform/storage/IoError.h"
 
-// Desktop Unix works the data folder out itself; elsewhere SDL names it (and the build links SDL).
-#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+// Desktop Unix works the data folder out itself, and the browser's page mounts one; elsewhere SDL
+// names it (and the build links SDL).
+#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__)
 #include <SDL.h>
 #endif
 
