@@ -234,11 +234,10 @@ void TKMGameController::SetGameOver() {
   const TKProgressGameModeModel& progress = _curMode->Progress();
   EndingModel.CurProgress = progress.curLvlProgress;
   EndingModel.MaxProgress = progress.maxLvlProgress;
-  EndingModel.UnlockedIngredId = _sys->AddCurLvlProgress(EndingModel.DeltaProgress);
-  // Saved at once: the customers served stay counted even when the game is closed before the
-  // ending is left (which saves again).
-  _sys->SaveGameProgress();
   if (EndingModel.IsPerfect()) EndingModel.PerfectBonus = _perfectBonus;
+  // The round's takings and served customers are banked and saved here, as one step; the ending only
+  // shows them, so closing the game during the receipt loses nothing.
+  EndingModel.UnlockedIngredId = _sys->BankRound(EndingModel.TotalCoins(), EndingModel.DeltaProgress);
   IsGameOver.Next(true);
   if (const platform::TemplatePtr ending = platform::Resources::LoadTemplate(endingPath)) {
     _ending = &platform::Instantiate(ending, rootCanvas != nullptr ? &rootCanvas->Owner() : nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // Every cuisine's saved progress, "gp.json": {"modes":[…]}, one record per configured cuisine in the
-// configuration's order.
+// configuration's order, then the records of cuisines the configuration does not offer (kept for
+// when they return).
 
 #include <vector>
 
@@ -19,8 +20,8 @@ struct TKProgressGameModel {
 
   // A loaded record made to pair by position with config: one record per configured cuisine, in
   // configuration order, each the loaded record with a matching id (the first one) reconciled with its
-  // mode, or a new player's record when none was saved; records of cuisines no longer configured are
-  // dropped.
+  // mode, or a new player's record when none was saved; then the records of cuisines not configured,
+  // unchanged, in their saved order (one per id; repeats and records without an id are dropped).
   static TKProgressGameModel Reconcile(const TKGameConfig& config, TKProgressGameModel loaded);
 
   bool operator==(const TKProgressGameModel&) const = default;
