@@ -20,9 +20,9 @@
 
 #include "AllocCounter.h"
 #include "platform/device/Screen.h"
+#include "platform/draw/Renderer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

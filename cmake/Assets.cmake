@@ -6,7 +6,8 @@
 #   Comic Neue Bold (Debian's fonts-comic-neue) -> fonts/ComicNeue-Bold.woff
 # assets/audio/ (sound recipes) and assets/required/ (the lists below) are inputs of tools, not resources.
 # One rule per file, so a changed SVG rebuilds only its PNG. Target lk_assets builds them all and then
-# checks that every resource named by a required list exists, failing the build when one is missing.
+# checks that every resource named by a required list exists, failing the build when one is missing,
+# and that every locale text exists in every language (tools/check_locale.py).
 #
 # lk_required_list(<file> [DEPENDS <targets>...]) adds a list made at build time (by a generator that
 # reads the configuration or the content) to the check; DEPENDS names the targets that make it.
@@ -104,6 +105,16 @@ function(lk_asset_maker)
 endfunction()
 
 add_custom_target(lk_assets ALL)
+
+# Every text in every language: the build fails when a locale document lacks a key another one has.
+file(GLOB _lk_locale_docs CONFIGURE_DEPENDS ${LK_ASSETS_SOURCE_DIR}/locale/*.json)
+set(_lk_locale_stamp ${CMAKE_BINARY_DIR}/locale.checked)
+add_custom_command(OUTPUT ${_lk_locale_stamp}
+  COMMAND ${Python3_EXECUTABLE} ${LK_TOOLS_DIR}/check_locale.py --default en --stamp ${_lk_locale_stamp}
+          ${LK_ASSETS_SOURCE_DIR}/locale
+  DEPENDS ${_lk_locale_docs} ${LK_TOOLS_DIR}/check_locale.py
+  COMMENT "Checking that every locale text exists in every language" VERBATIM)
+target_sources(lk_assets PRIVATE ${_lk_locale_stamp})
 
 # The check is set up once the whole tree is read, so lists and makers added by later folders take part.
 function(_lk_assets_check)

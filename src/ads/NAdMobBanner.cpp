@@ -4,7 +4,7 @@
 
 #include "ads/NAdMobManager.h"
 #include "input_ui/Print.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "platform/ads/IAdService.h"
 #include "platform/device/Screen.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/AssetFolder.h"
-#include "platform/device/Locale.h"
+#include "platform/os/Locale.h"
 #include "shell/ToluServerSettings.h"
 
 namespace app {

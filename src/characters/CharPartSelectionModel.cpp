@@ -1,7 +1,7 @@
 #include "characters/CharPartSelectionModel.h"
 
-#include "input_ui/ListExt.h"
-#include "input_ui/StringExt.h"
+#include "core/ListExt.h"
+#include "core/StringExt.h"
 
 namespace tolu::charbuilding {
 

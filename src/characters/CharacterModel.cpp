@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tolu::charbuilding {

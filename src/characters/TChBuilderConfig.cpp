@@ -1,6 +1,6 @@
 #include "characters/TChBuilderConfig.h"
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "platform/resources/Resources.h"
 
 namespace tolu::charbuilding {

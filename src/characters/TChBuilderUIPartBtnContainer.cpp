@@ -4,7 +4,7 @@
 
 #include "characters/TChBuilderController.h"
 #include "characters/TChBuilderUIPartBtn.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tolu::charbuilding {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "input_ui/ListExt.h"
+#include "core/ListExt.h"
 
 namespace tolu {
 

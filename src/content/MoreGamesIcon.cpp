@@ -7,7 +7,7 @@
 
 #include "core/NEngine.h"
 #include "platform/base/Log.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
@@ -16,8 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "shell/NLocaleSystem.h"
+#include "shell/NLocale.h"
 #include "shell/ToluConstants.h"
+#include "shell/ToluTexts.h"
 
 namespace content {
 namespace {
@@ -71,20 +72,6 @@ void DropRefusedAppLink(std::string& link, const std::string& what) {
   }
 }
 
-// The engine's locale; while the scene that creates the engine is being built (--scene Menu) there is
-// none yet, and the texts come from a locale of the icon's own, loaded the same way, once.
-const nuvo::NLocale* MoreGamesLocale() {
-  nuvo::NEngine* engine = nuvo::NEngine::Instance();
-  if (const nuvo::NLocale* locale = engine != nullptr ? engine->GetSystem<nuvo::NLocaleSystem>(false) : nullptr)
-    return locale;
-  static const std::unique_ptr<nuvo::NLocaleSystem> own = [] {
-    auto locale = std::make_unique<nuvo::NLocaleSystem>();
-    locale->InitSystem();
-    return locale;
-  }();
-  return own.get();
-}
-
 std::string MoreGamesText(const nuvo::NLocale* locale, const std::string& key) {
   if (locale != nullptr)
     if (std::optional<std::string> text = locale->GetText(key)) return *text;
@@ -128,7 +115,7 @@ TextLabel& AddMoreGamesLabel(SceneObject& obj, std::string text, float fontSize,
 }  // namespace
 
 std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLocale* locale) {
-  if (locale == nullptr) locale = MoreGamesLocale();
+  if (locale == nullptr) locale = &tolu::ToluTexts::Locale();
   std::vector<tolu::ToluIconMoreGames::AppModel> models;
   const auto json = platform::Resources::LoadJson(tolu::ToluConstants::LinksResource);
   if (!json) {
@@ -146,15 +133,15 @@ std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLo
     DropRefusedAppLink(app.webUrl, "apps." + app.id + ".webUrl");
     tolu::ToluIconMoreGames::AppModel model;
     model.sprite = MoreGamesSprite(app.sprite);
-    if (!model.sprite || (app.iosUrl.empty() && app.googleUrl.empty() && app.webUrl.empty())) {
-      platform::Log::Warn("more-games icon: " + app.id + " is left out (no picture or no link)");
+    model.iosUrl = std::move(app.iosUrl);
+    model.googleUrl = std::move(app.googleUrl);
+    model.webUrl = std::move(app.webUrl);
+    if (!model.sprite || model.Url().empty()) {
+      platform::Log::Info("more-games icon: " + app.id + " is left out (no picture, or no link for this platform)");
       continue;
     }
     model.id = std::move(app.id);
     model.desc = MoreGamesText(locale, app.desc);
-    model.iosUrl = std::move(app.iosUrl);
-    model.googleUrl = std::move(app.googleUrl);
-    model.webUrl = std::move(app.webUrl);
     models.push_back(std::move(model));
   }
   return models;
@@ -162,7 +149,7 @@ std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLo
 
 tolu::ToluIconMoreGames& BuildIconMoreGames(SceneObject& canvasParent, MoreGamesCorner corner,
                                             const nuvo::NLocale* locale) {
-  if (locale == nullptr) locale = MoreGamesLocale();
+  if (locale == nullptr) locale = &tolu::ToluTexts::Locale();
   const bool top = corner == MoreGamesCorner::TopLeft;
   const Vec2 anchor{0.0F, top ? 1.0F : 0.0F};
   const float y = top ? -kMoreGamesEdgeY + 20.0F : kMoreGamesEdgeY;  // at the top the caption needs the room below

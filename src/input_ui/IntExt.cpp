@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "input_ui/MathExtensions.h"
+#include "core/MathExtensions.h"
 
 namespace nuvo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 
 namespace nuvo {
 

@@ -6,7 +6,7 @@
 
 #include "audio/ISceneAudioController.h"
 #include "characters/TChCharacter.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "kitchen/game/TKMCharacterAccessory.h"
 #include "kitchen/game/TKMConstants.h"
 #include "kitchen/game/TKMSystem.h"

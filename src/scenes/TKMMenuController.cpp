@@ -12,8 +12,8 @@
 #include "shell/NTaskQueue.h"
 #include "shell/ToluIconMoreGames.h"
 #include "shell/ToluSceneLoader.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/TKMStore.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/TKMStore.h"
 
 namespace tolu::kitchen::mirel {
 

@@ -6,7 +6,7 @@
 #include "audio/ISceneAudioController.h"
 #include "core/NEngine.h"
 #include "input_ui/NParticlePool.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "kitchen/game/TBQHudCoins.h"
 #include "kitchen/game/TKMConstants.h"
 #include "kitchen/game/TKMSystem.h"
@@ -21,18 +21,21 @@
 #include "scenes/TKMSelectPanel.h"
 #include "scenes/TKMSelectPanelTabDressUpItem.h"
 #include "shell/ToluSceneLoader.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/TKMStore.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/TKMStore.h"
+#include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
 
-// The name as the scene shows it: trimmed, then upper-cased ("japanese" is "JAPANESE").
+// The name as the scene shows it: the text "cuisine_<id>" of the trimmed, lower-cased id, in
+// English the id upper-cased ("japanese" is "JAPANESE").
 std::string DisplayName(const std::string& id) {
-  std::string name = nuvo::StringExt::Standardize(id);
-  std::transform(name.begin(), name.end(), name.begin(),
+  const std::string standard = nuvo::StringExt::Standardize(id);
+  std::string english = standard;
+  std::transform(english.begin(), english.end(), english.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name;
+  return ToluTexts::Get("cuisine_" + standard, english);
 }
 
 // The configured dress-up item accId of bundle (standard comparison); nullptr when none.
@@ -150,6 +153,11 @@ void TKMSelectController::SetCharacterIdx(int newIdx, bool animate) {
 void TKMSelectController::ToMainMenu() {
   if (_sfx != nullptr) _sfx->Play(TKMConstants::SfxTap);
   LoadScene(TKMConstants::SceneMenu);
+}
+
+void TKMSelectController::ToCharacterList() {
+  if (_sfx != nullptr) _sfx->Play(TKMConstants::SfxTap);
+  LoadScene(TKMConstants::SceneCharList);
 }
 
 void TKMSelectController::ShowSettings() {

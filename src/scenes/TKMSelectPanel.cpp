@@ -2,7 +2,7 @@
 
 #include "audio/ISceneAudioController.h"
 #include "core/ISceneStarter.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "kitchen/game/TKMConstants.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/TKMSelectController.h"

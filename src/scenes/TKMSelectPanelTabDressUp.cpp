@@ -1,6 +1,6 @@
 #include "scenes/TKMSelectPanelTabDressUp.h"
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneObject.h"

@@ -5,6 +5,7 @@
 #include "platform/ui/TextLabel.h"
 #include "scenes/TKMSelectController.h"
 #include "scenes/TKMSelectPanelTabProgress.h"
+#include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -31,7 +32,7 @@ void TKMSelectPanelTabProgressItem::Refresh() {
   const int count = _origin != nullptr ? static_cast<int>(_origin->size()) : 0;
   // A track the record or the configuration lacks has nothing to buy.
   HasMaxed = _progress == nullptr || _origin == nullptr || count == level + 1;
-  SetText(txtLvl, "LV. " + std::to_string(level + 1));
+  SetText(txtLvl, ToluTexts::Level(level));
   const std::string unit = id.starts_with("time") ? "s" : "";
   if (imgProgress != nullptr)
     imgProgress->SetFillAmount(count > 0 ? static_cast<float>(level + 1) / static_cast<float>(count) : 1.0F);

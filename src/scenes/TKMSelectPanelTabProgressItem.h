@@ -1,5 +1,5 @@
 #pragma once
-// One upgrade track in the select panel's progress tab: "LV. {0}", a bar of the levels bought, the
+// One upgrade track in the select panel's progress tab: "LEVEL {0}", a bar of the levels bought, the
 // current effect and the next one ("5" -> "15", "10s" -> "20s" for the "time" tracks), the next
 // level's price and a buy button; at the top level only the maximum label.
 
@@ -39,7 +39,7 @@ class TKMSelectPanelTabProgressItem : public platform::Component {
   // The player's record of the track and its configured levels (either may be nullptr: the item then
   // shows the track as maxed, with nothing to buy); then Refresh().
   void Set(TKProgressLevelUpModel* progress, const std::vector<TKGameLevelUpItemModel>* items);
-  // Shows the level L = curLevel of N levels: HasMaxed when L + 1 = N, "LV. {L + 1}", fill (L + 1) / N,
+  // Shows the level L = curLevel of N levels: HasMaxed when L + 1 = N, "LEVEL {L + 1}", fill (L + 1) / N,
   // level L's value, and unless maxed level L + 1's price and value; the maximum label exactly when
   // maxed, the values and the buy button exactly when not.
   void Refresh();

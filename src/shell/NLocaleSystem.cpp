@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/device/Locale.h"
+#include "platform/os/Locale.h"
 
 namespace nuvo {
 

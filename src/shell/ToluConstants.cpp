@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/resources/Resources.h"
 

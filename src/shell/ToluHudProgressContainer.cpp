@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/ToluHudProgress.h"

@@ -105,11 +105,11 @@ TEST_P(TrackCardTest, ShowsTheLevelTheValuesAndThePriceOrTheMaximum) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, TrackCardTest,
-    ::testing::Values(TrackCase{"coins", 0, "LV. 1", 1.0F / 3.0F, "5", "15", "35", false},
-                      TrackCase{"perfect", 1, "LV. 2", 2.0F / 3.0F, "15", "25", "70", false},
-                      TrackCase{"perfect", 2, "LV. 3", 1.0F, "25", "", "", true},
-                      TrackCase{"time", 1, "LV. 2", 2.0F / 3.0F, "15s", "25s", "70", false},
-                      TrackCase{"timeBonus", 2, "LV. 3", 1.0F, "25s", "", "", true}));
+    ::testing::Values(TrackCase{"coins", 0, "LEVEL 1", 1.0F / 3.0F, "5", "15", "35", false},
+                      TrackCase{"perfect", 1, "LEVEL 2", 2.0F / 3.0F, "15", "25", "70", false},
+                      TrackCase{"perfect", 2, "LEVEL 3", 1.0F, "25", "", "", true},
+                      TrackCase{"time", 1, "LEVEL 2", 2.0F / 3.0F, "15s", "25s", "70", false},
+                      TrackCase{"timeBonus", 2, "LEVEL 3", 1.0F, "25s", "", "", true}));
 
 TEST_F(SelectPanelsTest, ATrackMissingFromTheRecordOrTheConfigurationHasNothingToBuy) {
   SceneObject& root = Obj("Track");

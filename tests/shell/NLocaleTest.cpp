@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/device/Locale.h"
+#include "platform/os/Locale.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/TempFolder.h"
 #include "shell/NLocaleSystem.h"
+#include "shell/ToluTexts.h"
 #include "support/TestFiles.h"
 
 namespace nuvo {
@@ -161,12 +162,25 @@ TEST(LocaleAssetsTest, EveryLanguageHasTheEnglishKeys) {
       EXPECT_TRUE(keys[lang].insert(t.key).second) << lang << " repeats " << t.key;
     }
   }
-  EXPECT_TRUE(keys["en"].contains("not_enough_coins"));
+  // The keys the game asks for by name (ingredient and cuisine names are asked for by id).
+  for (const char* key : {"not_enough_coins", "ready", "go", "closed", "new", "level", "max", "wear", "receipt_served",
+                          "receipt_left", "receipt_used", "receipt_wasted", "receipt_tips", "receipt_perfect",
+                          "receipt_total", "make_friend", "cuisine_american", "cuisine_chinese", "cuisine_japanese",
+                          "cuisine_mexican"})
+    EXPECT_TRUE(keys["en"].contains(key)) << key;
   for (const auto& [lang, set] : keys) EXPECT_EQ(set, keys["en"]) << lang;
   NLocale locale;
   locale.InitLocaleManager("en");
   EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().text;
   Resources::ClearCache();
+}
+
+// A number goes into every "{0}" of a text; a text without one is left as it is.
+TEST(ToluTextsTest, FillPutsTheNumberInEverySlot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"LEVEL {0}", "LEVEL 7"}, {"{0}", "7"}, {"{0} / {0}", "7 / 7"}, {"NEW!", "NEW!"}, {"{1} {0", "{1} {0"}, {"", ""},
+  };
+  for (const auto& [text, filled] : cases) EXPECT_EQ(tolu::ToluTexts::Fill(text, "7"), filled) << text;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/TempFolder.h"

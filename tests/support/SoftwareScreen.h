@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/draw/Renderer.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/SceneManager.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/MoreGamesIcon.h"
 #include "content/kitchen/KitchenHud.h"
 #include "content/kitchen/KitchenSprites.h"
 #include "input_ui/NTappableUI.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ToluTexts.h"
 
 namespace content {
 namespace {
@@ -162,16 +164,17 @@ mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
   struct Row {
     const char* name;
     const char* icon;
-    const char* caption;
+    const char* key;  // the caption's locale key
+    const char* caption;  // in English
     platform::TextLabel* mirel::TKMEndingReceipt::*label;
   };
   const std::array<Row, 6> rows{{
-      {"CustComplete", "ui/icon_customer", "Served", &mirel::TKMEndingReceipt::txtCustComplete},
-      {"CustLeft", "ui/icon_customer", "Left", &mirel::TKMEndingReceipt::txtCustLeft},
-      {"IngredUsed", "ui/icon_check", "Used", &mirel::TKMEndingReceipt::txtIngredUsed},
-      {"IngredWasted", "ui/icon_cross", "Wasted", &mirel::TKMEndingReceipt::txtIngredWasted},
-      {"Tips", "ui/coin", "Tips", &mirel::TKMEndingReceipt::txtTips},
-      {"Perfect", "ui/star", "Perfect", &mirel::TKMEndingReceipt::txtPerfect},
+      {"CustComplete", "ui/icon_customer", "receipt_served", "Served", &mirel::TKMEndingReceipt::txtCustComplete},
+      {"CustLeft", "ui/icon_customer", "receipt_left", "Left", &mirel::TKMEndingReceipt::txtCustLeft},
+      {"IngredUsed", "ui/icon_check", "receipt_used", "Used", &mirel::TKMEndingReceipt::txtIngredUsed},
+      {"IngredWasted", "ui/icon_cross", "receipt_wasted", "Wasted", &mirel::TKMEndingReceipt::txtIngredWasted},
+      {"Tips", "ui/coin", "receipt_tips", "Tips", &mirel::TKMEndingReceipt::txtTips},
+      {"Perfect", "ui/star", "receipt_perfect", "Perfect", &mirel::TKMEndingReceipt::txtPerfect},
   }};
   float y = 310.0F;
   for (const Row& row : rows) {
@@ -182,7 +185,7 @@ mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
       icon.color = kLost;
       AddImage(line, "Cross", "ui/icon_cross", {-165.0F, -15.0F}, 0.4F);
     }
-    AddLabel(line, "Caption", row.caption, 44.0F, {-20.0F, -2.0F}, {220.0F, 70.0F}, TextAlignH::Left);
+    AddLabel(line, "Caption", tolu::ToluTexts::Get(row.key, row.caption), 44.0F, {-20.0F, -2.0F}, {220.0F, 70.0F}, TextAlignH::Left);
     receipt.*row.label = &AddLabel(line, "Value", "0", 48.0F, {160.0F, -2.0F}, {120.0F, 70.0F}, TextAlignH::Right);
     y -= 92.0F;
   }
@@ -192,7 +195,7 @@ mirel::TKMEndingReceipt& BuildReceipt(SceneObject& root) {
   SceneObject& total = KitchenChild(obj, "Total");
   PlaceRect(total, kCentre, {0.0F, y - 30.0F}, {440.0F, 100.0F});
   AddImage(total, "Icon", "ui/coin", {-180.0F, 0.0F}, 0.85F);
-  AddLabel(total, "Caption", "Total", 56.0F, {-20.0F, -2.0F}, {220.0F, 90.0F}, TextAlignH::Left);
+  AddLabel(total, "Caption", tolu::ToluTexts::Get("receipt_total", "Total"), 56.0F, {-20.0F, -2.0F}, {220.0F, 90.0F}, TextAlignH::Left);
   receipt.txtTotal = &AddLabel(total, "Value", "0", 64.0F, {150.0F, -2.0F}, {140.0F, 90.0F}, TextAlignH::Right);
 
   // The perfect stamp, over the paper's top right corner, tilted.
@@ -239,6 +242,12 @@ mirel::TKMEndingResultCharIcon& BuildIcon(SceneObject& parent, int index, float 
   }
   AddImage(obj, "Heart", "ui/heart", {-45.0F, -150.0F}, 0.6F);
   icon.txtHeart = &AddLabel(obj, "TxtHeart", "+0", 52.0F, {30.0F, -152.0F}, {110.0F, 70.0F}, TextAlignH::Left);
+  // Up to three stars over the card's top edge: the orders served without a mistake.
+  for (int s = 0; s < 3; ++s) {
+    Image& star = AddImage(obj, "Star" + std::to_string(s), "ui/star", {(static_cast<float>(s) - 1.0F) * 62.0F, 178.0F}, 0.5F);
+    star.Owner().SetActive(false);
+    icon.stars.push_back(&star.Owner());
+  }
   return icon;
 }
 
@@ -267,11 +276,21 @@ mirel::TKMEndingResult& BuildResult(SceneObject& root) {
     const float x = (static_cast<float>(i) - (kEndingIcons - 1) / 2.0F) * 300.0F;
     result.icons.push_back(&BuildIcon(p, i, x));
   }
+  // Nobody served: a kind face and "Try again!" where the customers would stand.
+  SceneObject& tryAgain = KitchenChild(p, "TryAgain");
+  PlaceRect(tryAgain, kCentre, {0.0F, -40.0F}, {600.0F, 420.0F});
+  AddImage(tryAgain, "Face", "ui/face_try_again", {0.0F, 50.0F});
+  AddLabel(tryAgain, "Text", tolu::ToluTexts::Get("try_again", "Try again!"), 64.0F, {0.0F, -150.0F}, {600.0F, 90.0F});
+  tryAgain.SetActive(false);
+  result.tryAgain = &tryAgain;
   result.templateHeart = HeartTemplate();
   auto* r = &result;
   result.btnOk = &AddRoundButton(p, "BtnOk", "green", "check", {0.0F, -380.0F}, 1.0F, [r] { r->Ok(); }).GetTransform();
   return result;
 }
+
+// The more-games icon's corner of the screen, as on the menu.
+constexpr Vec2 kMoreGamesSlot{420.0F, 420.0F};
 
 }  // namespace
 
@@ -291,6 +310,11 @@ platform::TemplatePtr EndingTemplate() {
     ending.btnHome = &AddRoundButton(root, "BtnHome", "orange", "home", {-480.0F, -420.0F}, 0.9F, [e] {
       e->ToSelect();
     }).Owner();
+    // The studio's other games, in the top left corner clear of the receipt and the result; the icon
+    // takes the presses over its whole slot, so the slot is only the corner.
+    SceneObject& moreGamesSlot = KitchenChild(root, "MoreGamesSlot");
+    PlaceRect(moreGamesSlot, {0.0F, 1.0F}, {kMoreGamesSlot.x * 0.5F, -kMoreGamesSlot.y * 0.5F}, kMoreGamesSlot);
+    ending.moreGames = &BuildIconMoreGames(moreGamesSlot, MoreGamesCorner::TopLeft);
   });
   return templ;
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ToluTexts.h"
 
 namespace content {
 namespace {
@@ -82,11 +83,12 @@ Vec2 FromTop(float x, float y) { return {x - kKitchenReference.x / 2.0F, -y}; }
 // One HUD counter: a pill (ui/hud_panel) with an icon over its left end and the number in the rest,
 // in a group of 250 x 104 units centred at x of the HUD row. The number's label is returned.
 constexpr Vec2 kCounterSize{250.0F, 104.0F};
-TextLabel& AddCounter(SceneObject& group, std::string_view icon, float pillWidth) {
+TextLabel& AddCounter(SceneObject& group, std::string_view icon, float pillWidth, Image** iconOut = nullptr) {
   const float left = -kCounterSize.x / 2.0F;
   const float pillLeft = left + 50.0F;
   AddSliced(group, "Panel", "ui/hud_panel", {pillLeft + pillWidth / 2.0F, 0.0F}, {pillWidth, 88.0F});
   Image& iconImage = AddImage(group, "Icon", icon, {pillLeft, 0.0F});
+  if (iconOut != nullptr) *iconOut = &iconImage;
   const float iconRight = pillLeft + iconImage.GetRectTransform().Size().x / 2.0F;
   const float textRight = pillLeft + pillWidth - 24.0F;
   return AddLabel(group, "Text", "0", 52.0F, {(iconRight + textRight) / 2.0F, -2.0F}, {textRight - iconRight, 80.0F});
@@ -135,7 +137,9 @@ KitchenHud BuildKitchenHud(SceneObject& canvas, std::function<void()> onPause) {
 
   SceneObject& coins = AddHudGroup(root, "HudCoins", 665.0F, kCounterSize);
   hud.coins = &coins.AddComponent<tolu::kitchen::mirel::TKHudCoins>();
-  hud.coins->txt = &AddCounter(coins, "ui/coin", 200.0F);
+  Image* coinIcon = nullptr;
+  hud.coins->txt = &AddCounter(coins, "ui/coin", 200.0F, &coinIcon);
+  hud.coins->landing = &coinIcon->GetTransform();
   hud.coins->maxAnimCount = 10;
   hud.coins->templateAnim = FlyingCoinTemplate();
 
@@ -168,7 +172,7 @@ KitchenHud BuildKitchenHud(SceneObject& canvas, std::function<void()> onPause) {
     fill.SetFillAmount(0.0F);
     hud.levelFill = &fill;
     AddImage(level, "Icon", "ui/heart", {frameX - 150.0F, 0.0F});
-    hud.txtLevel = &AddLabel(level, "Text", "LVL 1", 36.0F, {frameX + 24.0F, -1.0F}, {220.0F, 56.0F});
+    hud.txtLevel = &AddLabel(level, "Text", tolu::ToluTexts::Level(0), 36.0F, {frameX + 24.0F, -1.0F}, {220.0F, 56.0F});
   }
 
   Image& pause = AddImage(root, "BtnPause", "ui/button_pause", FromTop(1596.0F, kHudRowY), true, kTopCentre);
@@ -205,7 +209,8 @@ TKMGamePause& BuildPausePanel(SceneObject& canvas, std::function<void()> onResum
   Image& sound = AddRoundButton(p, "BtnSound", "blue", "sound_on", {0.0F, -130.0F}, 0.75F, [&pause] {
     pause.ToggleSound();
   });
-  AddRoundButton(p, "BtnMoreGames", "orange", "more", {200.0F, -130.0F}, 0.75F, [&pause] { pause.MoreGames(); });
+  pause.btnMoreGames =
+      &AddRoundButton(p, "BtnMoreGames", "orange", "more", {200.0F, -130.0F}, 0.75F, [&pause] { pause.MoreGames(); }).Owner();
   pause.imgMusic = music.Owner().Find("Icon")->GetComponent<Image>();
   pause.imgSound = sound.Owner().Find("Icon")->GetComponent<Image>();
   pause.sprMusicOn = LoadSprite("ui/icon_music_on");
@@ -249,7 +254,7 @@ platform::TemplatePtr UnlockedIngredTemplate() {
     PlaceRect(ingred, kCentre, {0.0F, 20.0F}, {256.0F, 256.0F});
     notice.imgIngred = &ingred.AddComponent<Image>();
     notice.imgIngred->raycastTarget = false;
-    notice.txtTitle = &AddLabel(p, "Title", "NEW!", 64.0F, {0.0F, 240.0F}, {520.0F, 90.0F});
+    notice.txtTitle = &AddLabel(p, "Title", tolu::ToluTexts::Get("new", "NEW!"), 64.0F, {0.0F, 240.0F}, {520.0F, 90.0F});
     notice.txtIngred = &AddLabel(p, "Name", "", 48.0F, {0.0F, -190.0F}, {540.0F, 70.0F});
     AddRoundButton(p, "BtnOk", "green", "check", {0.0F, -310.0F}, 1.0F, [&notice] { notice.Ok(); });
   });

@@ -51,7 +51,7 @@ struct KitchenHud {
   tolu::ToluCookHudTimer* timer = nullptr;
   tolu::kitchen::mirel::TKHudCustomer* customers = nullptr;
   tolu::kitchen::mirel::TKHudCoins* coins = nullptr;
-  // "LVL {0}", and the level bar's filling (a horizontal fill amount, 0 when built).
+  // "LEVEL {0}", and the level bar's filling (a horizontal fill amount, 0 when built).
   platform::TextLabel* txtLevel = nullptr;
   platform::Image* levelFill = nullptr;
   nuvo::NTappableUI* btnPause = nullptr;

@@ -5,6 +5,7 @@
 #include "content/kitchen/KitchenSprites.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -74,6 +75,16 @@ SceneObject& AddOverlay(SceneObject& parent, std::string name, int order) {
   StretchRect(obj);
   obj.AddComponent<platform::Canvas>().sortingOrder = order;
   return obj;
+}
+
+platform::Canvas& AddScreenCanvas(SceneObject& parent, std::string name, int order) {
+  SceneObject& view = parent.GetScene().CreateObject(std::move(name), &parent);
+  auto& canvas = view.AddComponent<platform::Canvas>();
+  canvas.referenceResolution = {1920.0F, 1080.0F};
+  canvas.matchWidthOrHeight = 1.0F;
+  canvas.sortingOrder = order;
+  canvas.GetRectTransform().SetSizeDelta(canvas.referenceResolution);
+  return canvas;
 }
 
 nuvo::NTappableUI& MakeButton(Image& image, std::function<void()> onTap, bool followMainCamera) {

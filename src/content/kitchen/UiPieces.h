@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 
 namespace platform {
+class Canvas;
 class Image;
 class SceneObject;
 class TextLabel;
@@ -46,6 +47,9 @@ platform::TextLabel& AddLabel(platform::SceneObject& parent, std::string name, s
                               platform::Vec2 position, platform::Vec2 size, platform::Color color = kInk);
 // A nested canvas over the whole parent, drawn at order among the canvases.
 platform::SceneObject& AddOverlay(platform::SceneObject& parent, std::string name, int order);
+// A root canvas of its own on the 1920x1080 reference, scaled by the screen's height as every scene
+// is, drawn at order among all canvases (for views on the engine's persistent object).
+platform::Canvas& AddScreenCanvas(platform::SceneObject& parent, std::string name, int order);
 
 // Makes image a button pressed in to 0.95; onTap runs on a release inside. With followMainCamera the
 // release is tested through the main camera of the moment, else through the canvas's camera.

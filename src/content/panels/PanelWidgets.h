@@ -10,6 +10,7 @@ using ui::AddImage;
 using ui::AddLabel;
 using ui::AddOverlay;
 using ui::AddRoundButton;
+using ui::AddScreenCanvas;
 using ui::AddSliced;
 using ui::AddVeil;
 using ui::kCentre;

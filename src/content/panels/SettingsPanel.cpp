@@ -6,9 +6,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/panels/TBQSettingsBtnToggle.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/ToluHudRateUs.h"
+#include "scenes/panels/TBQSettingsBtnToggle.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/ToluHudRateUs.h"
 
 namespace content {
 namespace {

@@ -44,6 +44,7 @@
 #include "scenes/TKMSelectPanelTabProgress.h"
 #include "scenes/TKMSelectPanelTabProgressItem.h"
 #include "tween/ToluResponsiveText.h"
+#include "shell/ToluTexts.h"
 
 namespace content {
 namespace {
@@ -127,7 +128,7 @@ mirel::TKMSelectHudLevelProgress& BuildLevel(SceneObject& top) {
   fill.SetFillAmount(0.0F);
   level.imgProgress = &fill;
   AddImage(obj, "Heart", "ui/heart", {-200.0F, 0.0F}, 0.85F);
-  level.txtLevel = &AddLabel(obj, "Text", "LEVEL 1", 34.0F, {30.0F, -1.0F}, {300.0F, 50.0F});
+  level.txtLevel = &AddLabel(obj, "Text", tolu::ToluTexts::Level(0), 34.0F, {30.0F, -1.0F}, {300.0F, 50.0F});
   return level;
 }
 
@@ -139,7 +140,7 @@ mirel::TKMSelectBtnNavChar& BuildNav(SceneObject& canvas, const char* name, floa
   return base.Owner().AddComponent<mirel::TKMSelectBtnNavChar>();
 }
 
-// One upgrade track's card: its icon, "LV. {0}", the bar, "now -> next" and the buy button; "MAX" when
+// One upgrade track's card: its icon, its level, the bar, "now -> next" and the buy button; "MAX" when
 // it is at its top level.
 mirel::TKMSelectPanelTabProgressItem& BuildTrack(SceneObject& tab, const char* id, const char* icon, float x) {
   SceneObject& card = AddRect(tab, std::string("Track_") + id, {x, -12.0F}, {420.0F, 262.0F});
@@ -147,7 +148,7 @@ mirel::TKMSelectPanelTabProgressItem& BuildTrack(SceneObject& tab, const char* i
   auto& item = card.AddComponent<mirel::TKMSelectPanelTabProgressItem>();
   item.id = id;
   AddImage(card, "Icon", icon, {-140.0F, 62.0F}, 0.9F);
-  item.txtLvl = &AddLabel(card, "Lvl", "LV. 1", 46.0F, {55.0F, 88.0F}, {240.0F, 56.0F});
+  item.txtLvl = &AddLabel(card, "Lvl", tolu::ToluTexts::Level(0), 40.0F, {55.0F, 88.0F}, {240.0F, 56.0F});
   AddSliced(card, "Frame", "ui/level_frame", {55.0F, 40.0F}, {240.0F, 40.0F});
   Image& fill = AddSliced(card, "Fill", "ui/level_fill", {55.0F, 40.0F}, {226.0F, 28.0F});
   fill.fillMethod = platform::FillMethod::Horizontal;
@@ -156,7 +157,7 @@ mirel::TKMSelectPanelTabProgressItem& BuildTrack(SceneObject& tab, const char* i
   item.txtFrom = &AddLabel(card, "From", "0", 48.0F, {-95.0F, -18.0F}, {150.0F, 60.0F});
   item.txtTo = &AddLabel(card, "To", "0", 48.0F, {95.0F, -18.0F}, {150.0F, 60.0F}, platform::Color{0.18F, 0.55F, 0.17F, 1.0F});
   AddImage(item.txtTo->Owner(), "Arrow", "select/arrow_small", {-95.0F, 2.0F});
-  item.txtMax = &AddLabel(card, "Max", "MAX", 72.0F, {0.0F, -60.0F}, {300.0F, 90.0F}, kOrange);
+  item.txtMax = &AddLabel(card, "Max", tolu::ToluTexts::Get("max", "MAX"), 72.0F, {0.0F, -60.0F}, {300.0F, 90.0F}, kOrange);
   Image& buy = AddSliced(card, "BtnBuy", "select/button_buy", {0.0F, -88.0F}, {250.0F, 78.0F}, true);
   AddImage(buy.Owner(), "Coin", "ui/coin", {-70.0F, 0.0F}, 0.6F);
   item.txtFee = &AddLabel(buy.Owner(), "Fee", "0", 48.0F, {28.0F, 2.0F}, {150.0F, 64.0F}, kWhite);
@@ -266,6 +267,14 @@ void BuildSelect(platform::Scene& scene, const SelectSceneOptions& options) {
   controller.txtCurGameMode = &name;
   controller.txtGameModeOnLocked = &lockedName;
   controller.bottomPanel = &panel;
+  // The "make a friend" door, on the panel's top edge at the right, where the tabs leave room.
+  Image& friendBtn = AddSliced(ui, "BtnFriend", "select/button_buy", {470.0F, kPanelAt.y + kPanelSize.y / 2.0F + 42.0F},
+                               {400.0F, 96.0F}, true, kBottomCentre);
+  AddImage(friendBtn.Owner(), "Icon", "select/icon_friend", {-150.0F, 8.0F}, 0.9F);
+  AddLabel(friendBtn.Owner(), "Text", tolu::ToluTexts::Get("make_friend", "make a friend"), 40.0F, {46.0F, 2.0F},
+           {290.0F, 80.0F}, kWhite);
+  MakeButton(friendBtn.Owner(), [c] { c->ToCharacterList(); });
+
   controller.hudCoins = &coins;
   controller.hudLvlProgress = &level;
   controller.popSettings = &BuildSettingsPanel(ui);

@@ -26,6 +26,7 @@
 #include "scenes/TKMSelectPanelTabDressUpCharacter.h"
 #include "scenes/TKMSelectPanelTabDressUpCharacterAccessory.h"
 #include "scenes/TKMSelectPanelTabDressUpItem.h"
+#include "shell/ToluTexts.h"
 
 namespace content::select {
 namespace {
@@ -104,7 +105,7 @@ platform::TemplatePtr DressUpItemTemplate() {
     platform::TextLabel& fee = AddLabel(btn.Owner(), "Fee", "0", 48.0F, {26.0F, 2.0F}, {120.0F, 64.0F}, kWhite);
     AddImage(fee.Owner(), "Coin", "ui/coin", {-82.0F, 0.0F}, 0.6F);
     item.txtFee = &fee;
-    item.txtWear = &AddLabel(btn.Owner(), "Wear", "WEAR", 44.0F, {0.0F, 2.0F}, {200.0F, 64.0F}, kWhite);
+    item.txtWear = &AddLabel(btn.Owner(), "Wear", tolu::ToluTexts::Get("wear", "WEAR"), 44.0F, {0.0F, 2.0F}, {200.0F, 64.0F}, kWhite);
     item.imgLocked = &AddImage(root, "Lock", "select/lock", {108.0F, 100.0F}, 0.6F);
 
     auto* i = &item;

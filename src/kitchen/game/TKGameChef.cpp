@@ -1,7 +1,7 @@
 #include "kitchen/game/TKGameChef.h"
 
 #include "characters/TChCharacter.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "kitchen/game/IKitchenGameController.h"
 #include "kitchen/game/TKMCharacterAccessory.h"
 #include "kitchen/game/TKMConstants.h"

@@ -10,14 +10,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
 
 std::string TKHudUnlockedIngred::IngredName(std::string_view ingredId) {
-  if (ingredId == "bottom_chocolate") return "CHOCOLATE SYRUP";
+  if (ingredId == "bottom_chocolate") return ToluTexts::Get("ingred_bottom_chocolate", "CHOCOLATE SYRUP");
   std::string name(ingredId);
   for (char& c : name) c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
+  return ToluTexts::Get("ingred_" + std::string(ingredId), name);
 }
 
 platform::Transform& TKHudUnlockedIngred::PanelTransform() const {

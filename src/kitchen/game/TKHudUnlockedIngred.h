@@ -45,8 +45,8 @@ class TKHudUnlockedIngred : public platform::Component {
   // The OK button.
   void Ok();
 
-  // The display name of an ingredient: "CHOCOLATE SYRUP" for "bottom_chocolate", else the id with
-  // every "_" as a space, upper-cased.
+  // The display name of an ingredient: the locale text "ingred_<id>"; for an id without one,
+  // "CHOCOLATE SYRUP" for "bottom_chocolate", else the id with every "_" as a space, upper-cased.
   static std::string IngredName(std::string_view ingredId);
 
   bool IsAnimating() const { return _tw.has_value(); }

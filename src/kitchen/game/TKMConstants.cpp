@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "input_ui/ListExt.h"
-#include "input_ui/MathExtensions.h"
-#include "input_ui/StringExt.h"
+#include "core/ListExt.h"
+#include "core/MathExtensions.h"
+#include "core/StringExt.h"
 #include "platform/device/Random.h"
 
 namespace tolu::kitchen::mirel {

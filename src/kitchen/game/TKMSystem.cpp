@@ -8,10 +8,10 @@
 #include "ads/TBQAdSystem.h"
 #include "core/CrossPlatformSerializer.h"
 #include "core/NEngine.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "kitchen/game/TKMConstants.h"
 #include "platform/base/Log.h"
-#include "platform/device/Power.h"
+#include "platform/os/Power.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tolu::kitchen::mirel {
@@ -178,6 +178,11 @@ int TKMSystem::OnGameDone() {
   SaveGameProgress();
   if (_ads != nullptr) _ads->Show(nuvo::AdType::Interstitial, nullptr, nullptr);
   return _playCounter;
+}
+
+void TKMSystem::AddTaughtOrder() {
+  _gameProgress.taught = TaughtOrders() < 1'000'000 ? TaughtOrders() + 1 : TaughtOrders();
+  SaveGameProgress();
 }
 
 void TKMSystem::ResetGame() {

@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ToluTexts.h"
 
 namespace tolu {
 
@@ -35,7 +36,7 @@ void ToluCookHudTimer::AnimateShow() {
 void ToluCookHudTimer::SetClosed() {
   if (txtTimer != nullptr) txtTimer->color = nuvo::ColorExt::HexToColor(ClosedColor);
   if (_pulser) _pulser->Pulse();
-  SetText(ClosedText);
+  SetText(ToluTexts::Get("closed", ClosedText));
 }
 
 void ToluCookHudTimer::Update(float dt) {

@@ -21,6 +21,7 @@ namespace tolu {
 
 class ToluCookHudTimer : public platform::Component {
  public:
+  // In English; the locale text "closed" in the player's language.
   static constexpr const char* ClosedText = "CLOSED";
   static constexpr const char* ClosedColor = "FF6868";
   // Canvas units above the rest position that the slide-in starts from, and its seconds.

@@ -5,7 +5,7 @@
 
 #include "audio/ISceneAudioController.h"
 #include "core/NEngine.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 
 namespace tolu::kitchen {
 

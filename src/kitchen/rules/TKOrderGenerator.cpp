@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "input_ui/ListExt.h"
-#include "input_ui/MathExtensions.h"
-#include "input_ui/StringExt.h"
+#include "core/ListExt.h"
+#include "core/MathExtensions.h"
+#include "core/StringExt.h"
 #include "kitchen/rules/IngredIds.h"
 
 namespace tolu::kitchen {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 
 namespace tolu::kitchen {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 
 namespace tolu::kitchen {
 
@@ -15,6 +15,7 @@ TKProgressGameModel::TKProgressGameModel(const std::vector<TKGameModeModel>& con
 
 TKProgressGameModel TKProgressGameModel::Reconcile(const TKGameConfig& config, TKProgressGameModel loaded) {
   TKProgressGameModel out;
+  out.taught = loaded.taught;
   out.modes.reserve(config.Modes().size());
   // Each saved record serves at most one configured cuisine, so duplicates cannot be paired twice.
   std::vector<bool> used(loaded.modes.size(), false);

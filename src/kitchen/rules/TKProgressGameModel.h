@@ -1,7 +1,8 @@
 #pragma once
-// Every cuisine's saved progress, "gp.json": {"modes":[…]}, one record per configured cuisine in the
-// configuration's order, then the records of cuisines the configuration does not offer (kept for
-// when they return).
+// Every cuisine's saved progress, "gp.json": {"modes":[…],"taught":0}, one record per configured
+// cuisine in the configuration's order, then the records of cuisines the configuration does not
+// offer (kept for when they return), and how many orders the player has served right while the
+// kitchen was still showing the way (a document without it reads as a new player's 0).
 
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace tolu::kitchen {
 
 struct TKProgressGameModel {
   std::vector<TKProgressGameModeModel> modes;
+  // Orders served without a mistake while the finger was teaching; counts up to the kitchen's need.
+  // Any number reads (a hand-edited negative one as none taught), so it never costs the progress.
+  int taught = 0;
 
   TKProgressGameModel() = default;
   // A new player's progress: one new cuisine record per configured mode, in order.
@@ -27,6 +31,6 @@ struct TKProgressGameModel {
   bool operator==(const TKProgressGameModel&) const = default;
 };
 
-LK_JSON_RECORD(TKProgressGameModel, modes)
+LK_JSON_RECORD(TKProgressGameModel, modes, taught)
 
 }  // namespace tolu::kitchen

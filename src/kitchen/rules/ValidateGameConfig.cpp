@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "kitchen/rules/IngredIds.h"
 
 namespace tolu::kitchen {

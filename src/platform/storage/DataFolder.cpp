@@ -1,6 +1,5 @@
 #include "platform/storage/DataFolder.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -11,6 +10,11 @@
 #include <system_error>
 
 #include "platform/storage/IoError.h"
+
+// Desktop Unix works the data folder out itself; elsewhere SDL names it (and the build links SDL).
+#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+#include <SDL.h>
+#endif
 
 namespace platform {
 namespace {

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "characters/TChCharacter.h"
 #include "content/menu/MenuScene.h"
 #include "content/panels/CoinShop.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
-#include "characters/TChCharacter.h"
 #include "kitchen/game/TBQHudCoins.h"
 #include "kitchen/game/TKMCharacterAccessory.h"
 #include "kitchen/game/TKMConstants.h"
@@ -33,10 +33,10 @@
 #include "platform/base/Log.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Random.h"
+#include "platform/draw/Renderer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageLoaders.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
@@ -47,9 +47,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/TKMMenuBtnPlay.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/TKMStore.h"
 #include "support/HeadlessGame.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/TKMStore.h"
 
 namespace {
 

@@ -40,8 +40,8 @@
 #include "scenes/TKMSelectPanelTabDressUpItem.h"
 #include "shell/NLocaleSystem.h"
 #include "shell/ToluSceneLoader.h"
-#include "shell/panels/TKMSettings.h"
-#include "shell/panels/TKMStore.h"
+#include "scenes/panels/TKMSettings.h"
+#include "scenes/panels/TKMStore.h"
 #include "support/HeadlessScene.h"
 #include "support/RecordingSfx.h"
 
@@ -252,13 +252,13 @@ TEST_F(SelectSceneTest, AnUpgradeIsBoughtThroughItsButtonAndSaved) {
   Save(40);
   Open(kShapes[0]);
   const std::string card = "Canvas/Panel/TabProgress/Track_coins";
-  EXPECT_EQ(Text(card + "/Lvl"), "LV. 1");
+  EXPECT_EQ(Text(card + "/Lvl"), "LEVEL 1");
   EXPECT_EQ(Text(card + "/BtnBuy/Fee"), "30");
   Tap(card + "/BtnBuy");
   EXPECT_EQ(sys->Coins(), 10);
   EXPECT_EQ(Saved("tkm.json")["c"], 10);
   EXPECT_EQ(SavedMode("american")["levelUps"][0]["curLevel"], 1);
-  EXPECT_EQ(Text(card + "/Lvl"), "LV. 2");
+  EXPECT_EQ(Text(card + "/Lvl"), "LEVEL 2");
   EXPECT_EQ(Text(card + "/From"), "2");
   EXPECT_EQ(Text(card + "/To"), "3");
   EXPECT_EQ(Text(card + "/BtnBuy/Fee"), "60");

@@ -18,7 +18,7 @@
 #include "kitchen/game/TKMGamePause.h"
 #include "kitchen/game/ToluCookHudTimer.h"
 #include "kitchen/game/ToluCookNotif.h"
-#include "platform/render/Renderer.h"
+#include "platform/draw/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -103,7 +103,7 @@ TEST_P(HudRenderTest, TheHudAndItsPanelsAreDrawnInsideTheScreen) {
   hud.timer->SetText("75").AnimateShow();
   hud.customers->SetCur(2);
   hud.coins->SetCur(14);
-  hud.txtLevel->text = "LVL 2";
+  hud.txtLevel->text = "LEVEL 2";
   hud.levelFill->SetFillAmount(0.45F);
   Step(30);
   hud.coins->AnimateAddCoins(4, {});

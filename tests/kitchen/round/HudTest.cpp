@@ -124,7 +124,10 @@ TEST_F(KitchenHudTest, ThreeCoinsLandOneAfterAnotherThenOnDoneRunsOnce) {
     EXPECT_FALSE(coin->Owner().ActiveSelf());
     EXPECT_EQ(coin->Owner().Parent(), canvas) << "the coins fly over the whole HUD";
   }
-  const Vec3 target = hud.coins->txt->GetTransform().Position();
+  // They land on the coin picture, never on the number.
+  ASSERT_NE(hud.coins->landing, nullptr);
+  const Vec3 target = hud.coins->landing->Position();
+  EXPECT_GT(std::abs(target.x - hud.coins->txt->GetTransform().Position().x), 0.5F);
   int done = 0;
   std::vector<float> landings;
   hud.coins->AnimateAddCoins(3, [&] { ++done; });
@@ -186,18 +189,19 @@ TEST_F(KitchenHudTest, ThePauseButtonRunsItsCallback) {
   EXPECT_FALSE(hud.btnPause->Disabled);
   hud.btnPause->OnEndInside.Invoke(platform::PointerEventData{});
   EXPECT_EQ(pauses, 1);
-  EXPECT_EQ(hud.txtLevel->text, "LVL 1");
+  EXPECT_EQ(hud.txtLevel->text, "LEVEL 1");
 }
 
 class UnlockedIngredTest : public lktest::HudTest {};
 
-TEST_F(UnlockedIngredTest, NamesComeFromTheIdWithOneException) {
+TEST_F(UnlockedIngredTest, NamesComeFromTheLocaleElseFromTheId) {
   struct Case {
     const char* id;
     const char* name;
   };
   for (const Case c : {Case{"bottom_chocolate", "CHOCOLATE SYRUP"}, Case{"bun_top", "BUN TOP"},
                        Case{"liquid_cola", "LIQUID COLA"}, Case{"cheese", "CHEESE"},
+                       Case{"liquid_orange_juice", "ORANGE JUICE"}, Case{"top_lime", "LIME"},
                        Case{"Bottom_Chocolate", "BOTTOM CHOCOLATE"}})
     EXPECT_EQ(TKHudUnlockedIngred::IngredName(c.id), c.name) << c.id;
 }

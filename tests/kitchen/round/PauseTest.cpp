@@ -12,7 +12,7 @@
 #include "input_ui/NTappableUI.h"
 #include "kitchen/game/TBQGameTutorFinger.h"
 #include "kitchen/game/TKMGamePause.h"
-#include "platform/device/LinkOpener.h"
+#include "platform/os/LinkOpener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ToluConstants.h"
@@ -131,7 +131,7 @@ TEST_F(PauseTest, LeavingAbandonsTheRoundWithoutTouchingCoinsOrProgress) {
   EXPECT_EQ(sys->PlayCounter(), 0) << "no ending, no interstitial";
 }
 
-TEST_F(PauseTest, MoreGamesOpensTheDevelopersPageForThePlatformAndTheRoundStaysPaused) {
+TEST_F(PauseTest, MoreGamesOffersTheDevelopersPageBehindTheGateAndTheRoundStaysPaused) {
   platform::LinkOpener::Reset();
   platform::LinkOpener::SetRecording(true);
   tolu::ToluConstants::Reload();  // the links of the built assets
@@ -141,6 +141,8 @@ TEST_F(PauseTest, MoreGamesOpensTheDevelopersPageForThePlatformAndTheRoundStaysP
   Tap("BtnMoreGames");
   const std::string page = tolu::ToluConstants::MoreGamesUrl().google;
   EXPECT_FALSE(page.empty());
+  EXPECT_TRUE(platform::LinkOpener::Recorded().empty()) << "nothing leaves the game before the gate";
+  ASSERT_TRUE(lktest::AnswerGate());
   EXPECT_EQ(platform::LinkOpener::Recorded(), std::vector<std::string>{page});
   EXPECT_TRUE(loads.empty());
   EXPECT_TRUE(round.paused.Value);

@@ -16,10 +16,10 @@
 #include "input_ui/NAlertSystem.h"
 #include "input_ui/NAlertView.h"
 #include "platform/app/App.h"
+#include "platform/draw/Renderer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageLoaders.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
@@ -30,9 +30,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/ToluHudPressToTapUI.h"
 #include "shell/ToluHudProgress.h"
 #include "shell/ToluHudProgressContainer.h"
-#include "shell/ToluHudPressToTapUI.h"
 #include "shell/ToluHudTutorFinger.h"
 
 namespace {

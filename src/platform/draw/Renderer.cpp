@@ -1,0 +1,238 @@
+#include "platform/draw/Renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/device/Screen.h"
+#include "platform/draw/NineSlice.h"
+#include "platform/render/Camera.h"
+#include "platform/render/IWorldDrawable.h"
+#include "platform/render/MaterialPropertyBlock.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+
+namespace platform {
+
+namespace {
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+
+SDL_Color ToSdl(Color c) {
+  const Color32 b = ToColor32(c);
+  return {b.r, b.g, b.b, b.a};
+}
+
+// The camera's pixels in the target's coordinates (y down), whole pixels.
+SDL_Rect TargetPixels(const Camera& camera) {
+  const Rect px = camera.PixelRect();
+  const auto h = static_cast<float>(Screen::Height());
+  const int x0 = static_cast<int>(std::lround(px.x));
+  const int y0 = static_cast<int>(std::lround(h - px.yMax()));
+  const int x1 = static_cast<int>(std::lround(px.xMax()));
+  const int y1 = static_cast<int>(std::lround(h - px.y));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+constexpr float kRadialStart[] = {-90.0F, 0.0F, 90.0F, 180.0F};  // fillOrigin: bottom, right, top, left
+
+}  // namespace
+
+Renderer::Look Renderer::LookOf(const MaterialPropertyBlock& properties, Color tint) {
+  Look look{tint, tint};
+  if (properties.Empty()) return look;
+  if (properties.HasColor("_Color") || properties.HasColor("_Color2")) {
+    const Color top = properties.GetColor("_Color", Color::White());
+    look.top = Multiply(tint, top);
+    look.bottom = Multiply(tint, properties.GetColor("_Color2", top));
+  }
+  if (properties.HasFloat("_Fill")) look.fill = Clamp01(properties.GetFloat("_Fill", 1.0F));
+  if (properties.HasFloat("_Arc2")) {
+    look.arc = true;
+    look.arcDegrees = properties.GetFloat("_Arc2", 360.0F);
+    if (std::isnan(look.arcDegrees)) look.arcDegrees = 0.0F;
+  }
+  return look;
+}
+
+void Renderer::DrawFrame() {
+  if (const SceneManager* scenes = SceneManager::Active()) DrawFrame(*scenes, Camera::Main());
+}
+
+void Renderer::DrawFrame(const SceneManager& scenes, const Camera* camera) {
+  if (_context.Target() == nullptr) return;
+  SDL_Renderer* target = _context.Target();
+  _context.BeginFrame();
+  _list.Collect(scenes);
+  for (const DrawList::CanvasItem& c : _list.Canvases()) c.canvas->Refresh();
+
+  bool clipped = false;
+  if (camera != nullptr) {
+    const SDL_Rect pixels = TargetPixels(*camera);
+    const Color32 bg = ToColor32(camera->backgroundColor);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, bg.r, bg.g, bg.b, 255);
+    const Vec2Int size = _context.TargetSize();
+    if (pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= size.x && pixels.y + pixels.h >= size.y) {
+      SDL_RenderClear(target);
+    } else {
+      SDL_RenderFillRect(target, &pixels);
+      SDL_RenderSetClipRect(target, &pixels);
+      clipped = true;
+    }
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);  // plain-colour triangles blend too
+
+    _context.SetCamera(camera);
+    for (const DrawList::WorldItem& item : _list.World()) {
+      if (item.sprite != nullptr) {
+        DrawSprite(*item.sprite);
+      } else {
+        item.drawable->Draw(_context);
+      }
+    }
+  }
+
+  SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+  const DrawList::CanvasItem* current = nullptr;
+  Affine2D canvasToPixels;
+  float scale = 1.0F;
+  const auto canvases = _list.Canvases();
+  for (const DrawList::UiItem& item : _list.Ui()) {
+    if (!(item.alpha > 0.0F)) continue;
+    const DrawList::CanvasItem& c = canvases[item.canvas];
+    if (&c != current) {
+      current = &c;
+      const Canvas* root = Canvas::RootOf(c.canvas->Owner());
+      const Canvas& layout = root != nullptr ? *root : *c.canvas;
+      canvasToPixels = RenderContext::ViewMatrix(layout.EffectiveCamera());
+      scale = layout.ScaleFactor();
+    }
+    if (item.image != nullptr) {
+      DrawImage(*item.image, canvasToPixels, item.alpha);
+    } else {
+      const TextLabel& label = *item.label;
+      const auto* rt = label.Owner().GetComponent<RectTransform>();
+      const Rect rect = rt != nullptr ? rt->Rect() : Rect{};
+      _text.Draw(_context, label, canvasToPixels * label.GetTransform().WorldMatrix(), rect, scale, item.alpha);
+    }
+  }
+  _context.Flush();
+  if (clipped) SDL_RenderSetClipRect(target, nullptr);
+}
+
+void Renderer::DrawSprite(const SpriteRenderer& renderer) {
+  const Sprite& sprite = *renderer.sprite;
+  SDL_Texture* texture = _context.Upload(*sprite.GetTexture());
+  if (texture == nullptr) return;
+  const Rect rect = sprite.LocalRect();
+  const Look look = LookOf(renderer.properties, renderer.color);
+  if (look.arc) {
+    _mesh.SetPie(rect, 90.0F, true, look.arcDegrees / 360.0F);
+  } else {
+    _mesh.SetRect(rect);
+  }
+  if (look.fill < 1.0F) _mesh.Clip({rect.x, rect.y, rect.width * look.fill, rect.height});
+  EmitMesh(texture, _mesh, _context.WorldToPixels() * renderer.DrawMatrix(), rect, rect, RenderContext::UvRect(sprite),
+           look);
+}
+
+void Renderer::DrawImage(const Image& image, const Affine2D& worldToPixels, float alpha) {
+  const Rect rect = image.DrawRect();
+  if (!(rect.width > 0.0F) || !(rect.height > 0.0F)) return;
+  SDL_Texture* texture = nullptr;
+  Rect uv{0, 0, 1, 1};
+  if (image.sprite) {
+    texture = _context.Upload(*image.sprite->GetTexture());
+    if (texture == nullptr) return;
+    uv = RenderContext::UvRect(*image.sprite);
+  }
+  Color tint = image.color;
+  tint.a *= alpha;
+  const Look look = LookOf(image.properties, tint);
+
+  // The visible part of the whole picture; a sliced one then cuts it into its nine parts.
+  const bool filled = image.type == ImageType::Filled || image.type == ImageType::Sliced;
+  const bool radial = filled && image.fillMethod == FillMethod::Radial360;
+  if (radial) {
+    _mesh.SetPie(rect, kRadialStart[image.fillOrigin & 3], image.fillClockwise, image.FillAmount());
+  } else if (look.arc) {
+    _mesh.SetPie(rect, 90.0F, true, look.arcDegrees / 360.0F);
+  } else {
+    _mesh.SetRect(rect);
+  }
+  if (filled && !radial) {
+    const float amount = image.FillAmount();
+    Rect box = rect;
+    if (image.fillMethod == FillMethod::Horizontal) {
+      box.width = rect.width * amount;
+      if (image.fillOrigin == 1) box.x = rect.xMax() - box.width;
+    } else {
+      box.height = rect.height * amount;
+      if (image.fillOrigin == 1) box.y = rect.yMax() - box.height;
+    }
+    _mesh.Clip(box);
+  }
+  if (look.fill < 1.0F) _mesh.Clip({rect.x, rect.y, rect.width * look.fill, rect.height});
+
+  const Affine2D localToPixels = worldToPixels * image.GetTransform().WorldMatrix();
+  if (image.type != ImageType::Sliced || !image.sprite || image.sprite->Border().IsZero()) {
+    EmitMesh(texture, _mesh, localToPixels, rect, rect, uv, look);
+    return;
+  }
+  // Each part shows its own texels over its own rectangle. Sampling the whole texture, a part's
+  // filtered edge reads the texel beyond it, which in the source is the neighbouring part's own
+  // neighbour: the picture stays continuous across the cuts, so no part needs its texels inset.
+  const Sprite& sprite = *image.sprite;
+  const Vec2 px = sprite.PixelSize();
+  const NineSlice slice = NineSlice::Make(rect, px, sprite.Border(), image.BorderUnitsPerPixel());
+  for (const NineSlice::Part& part : slice.parts) {
+    if (!(part.rect.width > 0.0F) || !(part.rect.height > 0.0F)) continue;
+    _part = _mesh;
+    _part.Clip(part.rect);
+    const Rect partUv{uv.x + part.source.x / px.x * uv.width, uv.yMax() - part.source.yMax() / px.y * uv.height,
+                      part.source.width / px.x * uv.width, part.source.height / px.y * uv.height};
+    EmitMesh(texture, _part, localToPixels, rect, part.rect, partUv, look);
+  }
+}
+
+void Renderer::EmitMesh(SDL_Texture* texture, const FillMesh& mesh, const Affine2D& localToPixels, Rect rect,
+                        Rect part, Rect uv, const Look& look) {
+  if (mesh.Empty() || !(look.top.a > 0.0F || look.bottom.a > 0.0F)) return;
+  const bool gradient = !(look.top == look.bottom);
+  const SDL_Color flat = ToSdl(look.top);
+  // Texture coordinates follow the point's place in the part, colour its place in the whole picture.
+  auto vertex = [&](Vec2 p) {
+    const float fx = part.width != 0.0F ? (p.x - part.x) / part.width : 0.0F;
+    const float fy = part.height != 0.0F ? (p.y - part.y) / part.height : 0.0F;
+    const float gy = rect.height != 0.0F ? (p.y - rect.y) / rect.height : 0.0F;
+    const Vec3 at = localToPixels.Apply({p.x, p.y, 0});
+    const SDL_Color color = gradient ? ToSdl(Color::Lerp(look.bottom, look.top, gy)) : flat;
+    return SDL_Vertex{{at.x, at.y}, color, {uv.x + fx * uv.width, uv.yMax() - fy * uv.height}};
+  };
+
+  if (mesh.IsQuad()) {
+    const Rect q = mesh.QuadRect();
+    const SDL_Vertex ll = vertex({q.x, q.y});
+    const SDL_Vertex ul = vertex({q.x, q.yMax()});
+    const SDL_Vertex ur = vertex({q.xMax(), q.yMax()});
+    const SDL_Vertex lr = vertex({q.xMax(), q.y});
+    _context.DrawPixelQuad(texture, {ll.position, ul.position, ur.position, lr.position},
+                           {ll.tex_coord, ul.tex_coord, ur.tex_coord, lr.tex_coord},
+                           {ll.color, ul.color, ur.color, lr.color});
+    return;
+  }
+  const auto points = mesh.Triangles();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    _vertices[i] = vertex(points[i]);
+    _indices[i] = static_cast<int>(i);
+  }
+  _context.DrawPixelTriangles(texture, {_vertices.data(), points.size()}, {_indices.data(), points.size()});
+}
+
+}  // namespace platform

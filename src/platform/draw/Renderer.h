@@ -1,0 +1,106 @@
+#pragma once
+// Draws a frame of the running scenes through SDL's 2D renderer: the same code draws in the window
+// (the GPU renderer) and headless (the software renderer on a surface).
+//
+// A frame, from the camera (Camera::Main() unless given): the camera's pixels cleared to its
+// background colour (opaque: a screen has no transparency) and clipped to; the world sprites and
+// other world drawables in DrawList order through the camera; then every canvas's Images and
+// TextLabels in DrawList order, each canvas through its own camera (or in screen points without
+// one), after Canvas::Refresh(). Without a camera the world is not drawn and nothing is cleared.
+//
+// How things draw:
+// - SpriteRenderer: the sprite's region over Sprite::LocalRect() through DrawMatrix(), multiplied by
+//   `color` (tint and alpha).
+// - Image: the sprite's region over DrawRect() in the object's RectTransform, multiplied by `color`
+//   with its alpha times the CanvasGroup alpha; without a sprite, the rectangle in the colour.
+//   Filled images show part of it: Horizontal and Vertical clip the quad and its texture
+//   coordinates together; Radial360 is a pie from the centre starting at fillOrigin (0 bottom,
+//   1 right, 2 top, 3 left), clockwise when fillClockwise, the rectangle taken as a square so that
+//   0.25 covers a quadrant.
+//   Sliced images (with a sprite that has a border) draw as the nine parts of NineSlice, each its own
+//   texture region over its own rectangle; their fill settings cut the whole sliced picture as above,
+//   each part keeping what lies inside it, so a sliced bar filled to 60 % shows its left cap whole and
+//   its right cap not at all.
+// - TextLabel: see TextRenderer (rasterised at the canvas scale factor).
+//
+// Material properties, read from a SpriteRenderer's or an Image's `properties`:
+// - "_Fill" (float, 0..1, unset 1): a bar fill; only the left fraction of the picture's width shows
+//   (the texture's left, so a flipX mirrors it with the picture). Combines with the image fills.
+// - "_Arc2" (float, degrees): a radial arc; only the part of the picture within that many degrees of
+//   the top, clockwise about its centre, shows (0 or less: nothing; 360 or more: all). Ignored on a
+//   Radial360 image, whose own pie wins.
+// - "_Color" and "_Color2" (colours): a vertical two-colour gradient multiplied with the tint,
+//   _Color along the picture's top edge and _Color2 along its bottom (the texture's top and bottom
+//   rows), blended linearly by per-vertex colours. An unset _Color reads as white; an unset _Color2
+//   reads as _Color, so _Color alone is a plain extra tint.
+//
+// Steady-state frames allocate nothing: the draw lists, the triangle batches and the text cache
+// keep their buffers. Destroy the renderer before its target.
+
+#include <SDL_render.h>
+
+#include <array>
+
+#include "platform/base/Math.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/FillMesh.h"
+#include "platform/render/RenderContext.h"
+#include "platform/text/TextRenderer.h"
+
+namespace platform {
+
+class Camera;
+class Image;
+class MaterialPropertyBlock;
+class SceneManager;
+class SpriteRenderer;
+
+class Renderer {
+ public:
+  Renderer() = default;
+  explicit Renderer(SDL_Renderer* target) { SetTarget(target); }
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Where frames are drawn; a different target than before means the old one is gone (see RenderContext).
+  void SetTarget(SDL_Renderer* target) { _context.SetTarget(target); }
+  SDL_Renderer* Target() const { return _context.Target(); }
+
+  // Draws the active scene manager's scenes from Camera::Main(); nothing without a target or manager.
+  void DrawFrame();
+  // Draws scenes from camera (nullptr: no world, canvases in screen points unless they name a camera).
+  void DrawFrame(const SceneManager& scenes, const Camera* camera);
+
+  RenderContext& Context() { return _context; }
+  TextRenderer& Text() { return _text; }
+  // The lists the last frame was drawn from.
+  const DrawList& LastDrawList() const { return _list; }
+
+ private:
+  // A picture's look from its tint and material properties.
+  struct Look {
+    Color top;     // the colour along the picture's top edge
+    Color bottom;  // and along its bottom edge
+    float fill = 1.0F;
+    bool arc = false;
+    float arcDegrees = 360.0F;
+  };
+  static Look LookOf(const MaterialPropertyBlock& properties, Color tint);
+
+  void DrawSprite(const SpriteRenderer& sprite);
+  void DrawImage(const Image& image, const Affine2D& worldToPixels, float alpha);
+  // Sends mesh (local units, inside part) through localToPixels, part showing the texture region uv;
+  // the gradient runs over rect, the whole picture (part is rect itself unless the picture is sliced).
+  void EmitMesh(SDL_Texture* texture, const FillMesh& mesh, const Affine2D& localToPixels, Rect rect, Rect part,
+                Rect uv, const Look& look);
+
+  RenderContext _context;
+  TextRenderer _text;
+  DrawList _list;
+  FillMesh _mesh;
+  FillMesh _part;  // one part of a sliced picture's _mesh
+  std::array<SDL_Vertex, FillMesh::kMaxPoints> _vertices{};
+  std::array<int, FillMesh::kMaxPoints> _indices{};
+};
+
+}  // namespace platform

@@ -1,0 +1,308 @@
+#include "platform/draw/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/draw/RenderFixture.h"
+#include "platform/render/IWorldDrawable.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+using lktest::kBlack;
+using lktest::kBlue;
+using lktest::kRed;
+using lktest::kWhite;
+using lktest::Near;
+using platform::Color;
+using platform::Color32;
+using platform::Image;
+using platform::Sprite;
+using platform::SpritePtr;
+using platform::SpriteRenderer;
+using platform::Texture;
+using platform::Vec2;
+using platform::Vec3;
+
+// A width x height texture, its left half `left` and its right half `right`.
+SpritePtr TwoTone(int width, int height, Color32 left, Color32 right, float pixelsPerUnit) {
+  auto tex = Texture::Create(width, height, left);
+  for (int y = 0; y < height; ++y)
+    for (int x = width / 2; x < width; ++x) tex->SetPixel(x, y, right);
+  return Sprite::Create(tex, platform::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}, {0.5F, 0.5F},
+                        pixelsPerUnit);
+}
+
+SpritePtr Plain(int size, Color32 c, float pixelsPerUnit) { return TwoTone(size, size, c, c, pixelsPerUnit); }
+
+class RendererTest : public lktest::RenderFixture {
+ protected:
+  SpriteRenderer& MakeSprite(const char* name, SpritePtr sprite, Vec3 position, Color tint = Color::White()) {
+    auto& obj = Make(name);
+    obj.GetTransform().SetPosition(position);
+    auto& sr = obj.AddComponent<SpriteRenderer>();
+    sr.sprite = std::move(sprite);
+    sr.color = tint;
+    return sr;
+  }
+};
+
+struct ScreenCase {
+  const char* name;
+  int width;
+  int height;
+};
+
+TEST_F(RendererTest, ATintedSpriteLandsWhereItsWorldPositionIsOnScreen) {
+  for (const ScreenCase& s : {ScreenCase{"16:9", 1280, 720}, ScreenCase{"4:3", 800, 600}}) {
+    SCOPED_TRACE(s.name);
+    Open(s.width, s.height);
+    manager.LoadSceneNow("Empty");
+    MakeCamera(5);
+    MakeSprite("Sprite", Plain(10, kWhite, 10), {2, 1, 0}, Color{1, 0, 0, 1});  // 1 x 1 world units
+    const auto shot = Draw();
+    const float ppu = static_cast<float>(s.height) / 10.0F;
+    const int cx = s.width / 2 + static_cast<int>(2 * ppu);
+    const int cy = s.height / 2 + static_cast<int>(1 * ppu);
+    const int half = static_cast<int>(ppu / 2);
+    EXPECT_TRUE(Near(At(*shot, cx, cy), kRed));
+    EXPECT_TRUE(Near(At(*shot, cx - half + 1, cy + half - 2), kRed));  // just inside the upper-left corner
+    EXPECT_TRUE(Near(At(*shot, cx - half - 2, cy), kBlack));
+    EXPECT_TRUE(Near(At(*shot, cx + half + 1, cy), kBlack));
+    EXPECT_TRUE(Near(At(*shot, cx, cy + half + 1), kBlack));
+    EXPECT_TRUE(Near(At(*shot, cx, cy - half - 2), kBlack));
+  }
+}
+
+TEST_F(RendererTest, RotationAndFlipsTurnAndMirrorThePicture) {
+  struct Case {
+    const char* name;
+    float rotation;
+    bool flipX;
+    bool flipY;
+    Vec2 redAt;  // offset from the centre, pixels, where the texture's left half shows
+  };
+  const Case cases[] = {
+      {"upright", 0, false, false, {-50, 0}},
+      {"flipX", 0, true, false, {50, 0}},
+      {"quarter turn", 90, false, false, {0, -50}},  // counter-clockwise: the left goes down
+      {"quarter turn and flipX", 90, true, false, {0, 50}},
+      {"flipY keeps left and right", 0, false, true, {-50, 0}},
+  };
+  Open(800, 600);
+  MakeCamera(3);  // 100 pixels per unit
+  auto& sr = MakeSprite("Sprite", TwoTone(200, 100, kRed, kBlue, 100), {0, 0, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sr.GetTransform().SetRotation(c.rotation);
+    sr.flipX = c.flipX;
+    sr.flipY = c.flipY;
+    const auto shot = Draw();
+    const int rx = 400 + static_cast<int>(c.redAt.x);
+    const int ry = 300 + static_cast<int>(c.redAt.y);
+    EXPECT_TRUE(Near(At(*shot, rx, ry), kRed, 24));
+    EXPECT_TRUE(Near(At(*shot, 800 - rx, 600 - ry), kBlue, 24));
+  }
+}
+
+TEST_F(RendererTest, SortingLayerThenOrderThenHierarchyDecideWhatIsOnTop) {
+  platform::SortingLayers::Register("Front", 10);
+  struct Case {
+    const char* name;
+    int redLayer, redOrder, blueLayer, blueOrder;
+    Color32 top;
+  };
+  const Case cases[] = {
+      {"higher order on top though made first", 0, 1, 0, 0, kRed},
+      {"same keys: the later in the hierarchy", 0, 0, 0, 0, kBlue},
+      {"layer beats order", 10, -5, 0, 5, kRed},
+  };
+  Open(800, 600);
+  MakeCamera(3);
+  auto& red = MakeSprite("Red", Plain(100, kWhite, 100), {0, 0, 0}, Color{1, 0, 0, 1});
+  auto& blue = MakeSprite("Blue", Plain(100, kWhite, 100), {0.2F, 0, 0}, Color{0, 0, 1, 1});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    red.sortingLayer = c.redLayer;
+    red.sortingOrder = c.redOrder;
+    blue.sortingLayer = c.blueLayer;
+    blue.sortingOrder = c.blueOrder;
+    const auto shot = Draw();
+    EXPECT_TRUE(Near(At(*shot, 410, 300), c.top));  // where they overlap
+  }
+  platform::SortingLayers::Reset();
+
+  // Objects of the persistent scene come before the active scene's in hierarchy order.
+  red.sortingLayer = blue.sortingLayer = 0;
+  red.sortingOrder = blue.sortingOrder = 0;
+  manager.DontDestroyOnLoad(blue.Owner());
+  EXPECT_TRUE(Near(At(*Draw(), 410, 300), kRed));
+  blue.Owner().Destroy();
+  manager.EndFrame();
+}
+
+// A world drawable of its own: a plain green square one unit wide at its object.
+class GreenSquare : public platform::Component, public platform::IWorldDrawable {
+ public:
+  int order = 0;
+  int DrawSortingLayer() const override { return 0; }
+  int DrawSortingOrder() const override { return order; }
+  void Draw(platform::RenderContext& context) override {
+    const Vec3 p = GetTransform().Position();
+    context.DrawWorldQuad(nullptr, {},
+                          {Vec3{p.x - 0.5F, p.y - 0.5F}, Vec3{p.x - 0.5F, p.y + 0.5F}, Vec3{p.x + 0.5F, p.y + 0.5F},
+                           Vec3{p.x + 0.5F, p.y - 0.5F}},
+                          Color{0, 1, 0, 1});
+  }
+};
+
+TEST_F(RendererTest, AWorldDrawableDrawsAmongTheSpritesByTheSameKeys) {
+  Open(800, 600);
+  MakeCamera(3);
+  MakeSprite("Red", Plain(100, kWhite, 100), {0, 0, 0}, Color{1, 0, 0, 1});
+  auto& square = Make("Square").AddComponent<GreenSquare>();
+  const Color32 green{0, 255, 0, 255};
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), green));  // same keys: later in the hierarchy
+  square.order = -1;
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), kRed));
+  square.order = 1;
+  square.SetEnabled(false);
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), kRed));
+}
+
+TEST_F(RendererTest, ATextureWhosePixelsChangeIsUploadedAgain) {
+  Open(800, 600);
+  MakeCamera(3);
+  auto& sr = MakeSprite("Sprite", Plain(100, kRed, 100), {0, 0, 0});
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), kRed));
+  const platform::TexturePtr& tex = sr.sprite->GetTexture();
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) tex->SetPixel(x, y, kBlue);
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), kBlue));
+}
+
+// A 200 x 200 pixel white picture at the screen's centre, shown in part; which quadrants show.
+struct PartCase {
+  const char* name;
+  const char* shows;                             // top-left, top-right, bottom-left, bottom-right: x shows
+  std::function<void(Image&)> image;             // set when the picture is a UI image
+  std::function<void(SpriteRenderer&)> sprite;  // set when it is a world sprite
+};
+
+TEST_F(RendererTest, FillsAndArcsShowOnlyTheirPartOfThePicture) {
+  auto filled = [](platform::FillMethod method, int origin, bool clockwise, float amount) {
+    return [=](Image& img) {
+      img.type = platform::ImageType::Filled;
+      img.fillMethod = method;
+      img.fillOrigin = origin;
+      img.fillClockwise = clockwise;
+      img.SetFillAmount(amount);
+    };
+  };
+  auto property = [](const char* name, float value) { return [=](auto& picture) { picture.SetFloat(name, value); }; };
+  using platform::FillMethod;
+  const PartCase cases[] = {
+      {"radial 0.25 from the top, clockwise", ".x..", filled(FillMethod::Radial360, 2, true, 0.25F), {}},
+      {"radial 0.25 from the bottom, clockwise", "..x.", filled(FillMethod::Radial360, 0, true, 0.25F), {}},
+      {"radial 0.5 from the left, counter-clockwise", "..xx", filled(FillMethod::Radial360, 3, false, 0.5F), {}},
+      {"radial 0.75 from the right, clockwise", "x.xx", filled(FillMethod::Radial360, 1, true, 0.75F), {}},
+      {"horizontal 0.5 from the left", "x.x.", filled(FillMethod::Horizontal, 0, true, 0.5F), {}},
+      {"horizontal 0.5 from the right", ".x.x", filled(FillMethod::Horizontal, 1, true, 0.5F), {}},
+      {"vertical 0.5 from the top", "xx..", filled(FillMethod::Vertical, 1, true, 0.5F), {}},
+      {"image _Arc2 180", ".x.x", property("_Arc2", 180), {}},
+      {"sprite _Fill 0.5", "x.x.", {}, property("_Fill", 0.5F)},
+      {"sprite _Arc2 90", ".x..", {}, property("_Arc2", 90)},
+      {"sprite _Arc2 270", ".xxx", {}, property("_Arc2", 270)},
+      {"sprite _Arc2 0", "....", {}, property("_Arc2", 0)},
+  };
+  Open(800, 600);
+  for (const PartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager.LoadSceneNow("Empty");
+    auto& cam = MakeCamera(3);  // 100 pixels per unit: the sprite is 200 pixels wide too
+    auto& cv = MakeCanvas(&cam);
+    if (c.image) {
+      auto& img = MakeElement("Image", cv.Owner(), {200, 200}).AddComponent<Image>();
+      img.sprite = Plain(16, kWhite, 100);
+      c.image(img);
+    } else {
+      auto& sr = MakeSprite("Sprite", Plain(200, kWhite, 100), {0, 0, 0});
+      c.sprite(sr);
+    }
+    const auto shot = Draw();
+    auto shows = [&](int x, int y) { return Near(At(*shot, x, y), kWhite, 8) ? 'x' : '.'; };
+    const std::string seen{shows(350, 350), shows(450, 350), shows(350, 250), shows(450, 250)};
+    EXPECT_EQ(seen, c.shows);
+    EXPECT_EQ(shows(400 + 120, 300), '.');  // never outside the picture
+  }
+}
+
+TEST_F(RendererTest, AHorizontalFillCutsTheTextureInsteadOfSquashingIt) {
+  Open(800, 600);
+  auto& camera = MakeCamera(3);
+  auto& canvas = MakeCanvas(&camera);
+  auto& img = MakeElement("Bar", canvas.Owner(), {200, 100}).AddComponent<Image>();
+  img.sprite = TwoTone(20, 10, kRed, kBlue, 100);
+  img.type = platform::ImageType::Filled;
+  img.SetFillAmount(0.5F);
+  const auto shot = Draw();
+  EXPECT_TRUE(Near(At(*shot, 310, 300), kRed));
+  EXPECT_TRUE(Near(At(*shot, 390, 300), kRed));  // a squashed texture would show blue here
+  EXPECT_TRUE(Near(At(*shot, 420, 300), kBlack));
+}
+
+TEST_F(RendererTest, TheGradientRunsFromColorAtTheTopToColor2AtTheBottom) {
+  Open(800, 600);
+  MakeCamera(3);
+  auto& sr = MakeSprite("Sprite", Plain(200, kWhite, 100), {0, 0, 0});
+  sr.SetColor("_Color", Color{1, 0, 0, 1});
+  sr.SetColor("_Color2", Color{0, 0, 1, 1});
+  auto shot = Draw();
+  EXPECT_TRUE(Near(At(*shot, 400, 398), kRed, 8));
+  EXPECT_TRUE(Near(At(*shot, 400, 201), kBlue, 8));
+  EXPECT_TRUE(Near(At(*shot, 400, 300), Color32{128, 0, 128, 255}, 12));
+
+  sr.color = Color{1, 1, 1, 0.5F};  // the tint still multiplies
+  sr.properties.Clear();
+  sr.SetColor("_Color", Color{0, 1, 0, 1});  // alone: a plain extra tint
+  shot = Draw();
+  EXPECT_TRUE(Near(At(*shot, 400, 398), Color32{0, 128, 0, 255}, 6));
+  EXPECT_TRUE(Near(At(*shot, 400, 201), Color32{0, 128, 0, 255}, 6));
+}
+
+TEST_F(RendererTest, CanvasGroupAlphaMultipliesTheImagesBelowIt) {
+  Open(800, 600);
+  auto& camera = MakeCamera(3);
+  auto& canvas = MakeCanvas(&camera);
+  auto& panel = MakeElement("Panel", canvas.Owner(), {400, 400});
+  auto& group = panel.AddComponent<platform::CanvasGroup>();
+  group.alpha = 0.5F;
+  auto& img = MakeElement("Image", panel, {200, 200}).AddComponent<Image>();  // no sprite: a plain rectangle
+  img.color = Color::White();
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), Color32{128, 128, 128, 255}, 3));
+  group.SetEnabled(false);
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), kWhite, 3));
+  group.SetEnabled(true);
+  panel.SetActive(false);
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), kBlack, 3));
+}
+
+TEST_F(RendererTest, CanvasesDrawAfterTheWorldAndBySortingOrder) {
+  Open(800, 600);
+  auto& camera = MakeCamera(3);
+  MakeSprite("World", Plain(100, kWhite, 100), {0, 0, 0}, Color{0, 1, 0, 1}).sortingOrder = 100;
+  auto& first = MakeCanvas(&camera);
+  auto& second = MakeCanvas(&camera);
+  MakeElement("Red", first.Owner(), {50, 50}).AddComponent<Image>().color = Color{1, 0, 0, 1};
+  MakeElement("Blue", second.Owner(), {50, 50}).AddComponent<Image>().color = Color{0, 0, 1, 1};
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), kBlue));
+  first.sortingOrder = 1;
+  EXPECT_TRUE(Near(At(*Draw(), 400, 300), kRed));
+  EXPECT_TRUE(Near(At(*Draw(), 440, 300), Color32{0, 255, 0, 255}));  // the world sprite beside them
+}
+
+}  // namespace
