@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/kitchen/KitchenLayout.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
@@ -25,21 +27,6 @@ constexpr float kThumbScale = 0.75F;
 // The key's face centre lies this far above the picture's centre (its pivot, 0.5417 of 168 pixels).
 constexpr float kFaceLift = (0.5417F - 0.5F) * kIngredKey;
 
-platform::SpritePtr LoadSprite(const std::string& path) { return LoadKitchenSprite(path, "ingredient button"); }
-
-// A picture that lets presses through to the button.
-Image& AddImage(SceneObject& parent, const char* name, Vec2 at, const char* path = nullptr) {
-  SceneObject& obj = parent.GetScene().CreateObject(name, &parent);
-  auto& image = obj.AddComponent<Image>();
-  image.raycastTarget = false;
-  if (path != nullptr) {
-    image.sprite = LoadSprite(path);
-    image.SetNativeSize();
-  }
-  RectTransform::Of(obj).SetAnchoredPosition(at);
-  return image;
-}
-
 }  // namespace
 
 tolu::kitchen::mirel::TKMGameHudIngred& BuildIngredButton(SceneObject& canvasParent, int index) {
@@ -55,13 +42,13 @@ tolu::kitchen::mirel::TKMGameHudIngred& BuildIngredButton(SceneObject& canvasPar
   rt.SetAnchoredPosition({centreX - kKitchenReferenceWidth / 2.0F, kKitchenReferenceHeight / 2.0F - centreY});
   auto& button = obj.AddComponent<tolu::kitchen::mirel::TKMGameHudIngred>();
 
-  button.imgBase = &AddImage(obj, "Base", {}, "kitchen/button_ingred");
-  button.sprBaseLocked = LoadSprite("kitchen/button_ingred_locked");
-  Image& content = AddImage(obj, "Content", {0.0F, kFaceLift});
-  content.GetRectTransform().SetLocalScale({kThumbScale, kThumbScale, 1.0F});
+  button.imgBase = &ui::AddImage(obj, {.name = "Base", .sprite = "kitchen/button_ingred"});
+  button.sprBaseLocked = ui::LoadSprite("kitchen/button_ingred_locked", "ingredient button");
+  // The picture comes with the ingredient; it lets presses through to the button, like the rest.
+  Image& content = ui::AddImage(obj, {.name = "Content", .position = {0.0F, kFaceLift}, .scale = kThumbScale});
   content.Owner().SetActive(false);
   button.imgContent = &content;
-  Image& lock = AddImage(obj, "Lock", {0.0F, kFaceLift}, "kitchen/lock");
+  Image& lock = ui::AddImage(obj, {.name = "Lock", .sprite = "kitchen/lock", .position = {0.0F, kFaceLift}});
   lock.Owner().SetActive(false);
   button.imgLocked = &lock;
   return button;
