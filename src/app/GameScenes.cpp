@@ -14,6 +14,7 @@
 #include "content/kitchen/GameScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/panels/CoinShop.h"
+#include "content/panels/ParentalGateView.h"
 #include "content/select/SelectScene.h"
 #include "content/characters/CharacterRig.h"
 #include "characters/TChBuilderDataSystem.h"
@@ -105,8 +106,8 @@ void BuildSelectScene(platform::Scene& scene) {
   content::BuildSelect(scene, SelectOptions());
 }
 
-// The character list and builder (the character-building library's scenes, which the game's own
-// scenes never open; --scene CharList) carry the engine too.
+// The character list and builder (opened by the select scene's "make a friend" door; --scene CharList)
+// carry the engine too.
 void BuildCharListScene(platform::Scene& scene) {
   AddEngine(scene);
   content::BuildCharList(scene);
@@ -196,6 +197,7 @@ std::vector<platform::TemplatePtr> SystemTemplates() {
       tolu::ToluLoading::Template(),
       tolu::ToluServerSystem::Template(tolu::ToluServerSettings::Load()),
       content::CoinShopTemplate(),
+      content::ParentalGateTemplate(),
       tolu::charbuilding::TChBuilderDataSystem::Template(),
       platform::Template::Create("ToluLogger", [](platform::SceneObject& root) { root.AddComponent<tolu::ToluLogger>(); }),
   };

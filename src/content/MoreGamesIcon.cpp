@@ -119,15 +119,15 @@ std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLo
     DropRefusedAppLink(app.webUrl, "apps." + app.id + ".webUrl");
     tolu::ToluIconMoreGames::AppModel model;
     model.sprite = ui::LoadSprite(app.sprite, "more-games icon");
-    if (!model.sprite || (app.iosUrl.empty() && app.googleUrl.empty() && app.webUrl.empty())) {
-      platform::Log::Warn("more-games icon: " + app.id + " is left out (no picture or no link)");
+    model.iosUrl = std::move(app.iosUrl);
+    model.googleUrl = std::move(app.googleUrl);
+    model.webUrl = std::move(app.webUrl);
+    if (!model.sprite || model.Url().empty()) {
+      platform::Log::Info("more-games icon: " + app.id + " is left out (no picture, or no link for this platform)");
       continue;
     }
     model.id = std::move(app.id);
     model.desc = MoreGamesText(locale, app.desc);
-    model.iosUrl = std::move(app.iosUrl);
-    model.googleUrl = std::move(app.googleUrl);
-    model.webUrl = std::move(app.webUrl);
     models.push_back(std::move(model));
   }
   return models;

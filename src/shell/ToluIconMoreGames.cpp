@@ -1,9 +1,10 @@
 #include "shell/ToluIconMoreGames.h"
 
+#include "shell/ToluParentalGate.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "platform/os/LinkOpener.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +31,11 @@ ToluIconMoreGames& ToluIconMoreGames::Init(nuvo::ISceneStarter* starter) {
 
 void ToluIconMoreGames::Show(bool flag, std::function<void()> onDone) {
   if (_rt == nullptr) return;
+  // With no game to promote (no link set for this platform) the icon stays away.
+  if (flag && CurModel() == nullptr) {
+    if (onDone) onDone();
+    return;
+  }
   const platform::Vec2 from = flag ? hidePos : showPos;
   const platform::Vec2 to = flag ? showPos : hidePos;
   if (flag) {
@@ -110,7 +116,7 @@ void ToluIconMoreGames::OnPointerClick(const platform::PointerEventData& eventDa
   const AppModel* model = CurModel();
   if (model == nullptr) return;
   const std::string url = model->Url();
-  if (!url.empty()) platform::LinkOpener::Open(url);
+  if (!url.empty()) ToluParentalGate::OpenLink(url);
   SetNextModel();
 }
 

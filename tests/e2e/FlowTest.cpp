@@ -72,6 +72,7 @@
 #include "scenes/panels/TKMSettings.h"
 #include "scenes/panels/TKMStore.h"
 #include "support/HeadlessGame.h"
+#include "support/KitchenFinger.h"
 
 namespace {
 
@@ -219,10 +220,7 @@ class FlowTest : public test_support::HeadlessGameTest {
   void PlayRound(TKMGameController& round) {
     int frames = FlowFrames(400.0F);
     while (!round.IsGameOver.Value && frames-- > 0) {
-      const auto* customer = round.CurCustomer();
-      const bool waiting = round.IsGameStarted.Value && !round.IsPausedState.Value && customer != nullptr &&
-                           !customer->IsMoving() && !round.IsCustomerTransitioning();
-      TKMGameHudIngred* button = waiting ? NextButton(round) : nullptr;
+      TKMGameHudIngred* button = test_support::RoundWaitsForTap(round) ? test_support::NextWantedButton(round) : nullptr;
       if (button == nullptr) {
         Step();
         continue;
@@ -231,18 +229,6 @@ class FlowTest : public test_support::HeadlessGameTest {
       Run(0.35F);
     }
     ASSERT_TRUE(round.IsGameOver.Value) << "the round did not end";
-  }
-  static TKMGameHudIngred* NextButton(const TKMGameController& round) {
-    for (TKOrderType type : {TKOrderType::Food, TKOrderType::Drink, TKOrderType::Side}) {
-      const auto* part = round.bubbleOrder->Handler(type);
-      const std::string id = part != nullptr ? part->NextWanted() : std::string();
-      if (id.empty()) continue;
-      for (TKMGameHudIngred* b : round.hudIngreds)
-        if (b != nullptr && b->Id == id && !b->IsLocked && b->Owner().ActiveInHierarchy()) return b;
-      ADD_FAILURE() << "no button for " << id;
-      return nullptr;
-    }
-    return nullptr;
   }
 
   // ---- The steps, in the order a child plays them.

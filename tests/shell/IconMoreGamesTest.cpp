@@ -1,5 +1,7 @@
 // The more-games icon on a canvas of its own (1920 x 1080, frames of 1/64 s so that waits end on
 // known frames), with three games; and the lazily made effect.
+#include "core/NEngine.h"
+#include "support/ParentalGateSupport.h"
 #include "shell/ToluIconMoreGames.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,7 @@ class IconMoreGamesTest : public testing::Test {
     manager.reset();  // one scene manager at a time: the active one is the last made
     manager = std::make_unique<platform::SceneManager>();
     manager->Register("Menu", 0, [this, games](platform::Scene& scene) {
+      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = {lktest::BareParentalGate()};
       SceneObject& cam = scene.CreateObject("Camera");
       cam.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
       camera = &cam.AddComponent<platform::Camera>();
@@ -165,6 +168,8 @@ TEST_F(IconMoreGamesTest, ATapOpensTheShownGamesLinkAndMovesOnAtOnceRestartingTh
   while (icon->CurModelIdx() != 1) Step();
   Step(kPerSecond);  // a second into game b's three
   TapIcon();
+  EXPECT_TRUE(platform::LinkOpener::Recorded().empty()) << "nothing leaves the game before the gate";
+  ASSERT_TRUE(lktest::AnswerGate());
   EXPECT_EQ(platform::LinkOpener::Recorded(), std::vector<std::string>{"https://example.org/b/android"});
   EXPECT_EQ(icon->CurModelIdx(), 2) << "game c at once";
   Step(kWaitFrames - 1);
@@ -175,6 +180,7 @@ TEST_F(IconMoreGamesTest, ATapOpensTheShownGamesLinkAndMovesOnAtOnceRestartingTh
   // On an iPhone the same icon opens the game's App Store link.
   platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::IPhonePlayer);
   TapIcon();
+  ASSERT_TRUE(lktest::AnswerGate());
   EXPECT_EQ(platform::LinkOpener::Recorded().back(), "itms-apps://apps.example.org/a");
 }
 
@@ -183,6 +189,7 @@ TEST_F(IconMoreGamesTest, OneGameStaysWhateverHappensAndNoGamesMeansATapDoesNoth
   ShowNow();
   Step(4 * kWaitFrames);
   TapIcon();
+  ASSERT_TRUE(lktest::AnswerGate());
   EXPECT_EQ(icon->CurModelIdx(), 0);
   EXPECT_EQ(Caption(), "Game a");
   EXPECT_EQ(platform::LinkOpener::Recorded().size(), 1U);

@@ -27,6 +27,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "core/NEngine.h"
+#include "support/ParentalGateSupport.h"
 #include "shell/NLocale.h"
 #include "shell/ToluConstants.h"
 #include "support/SoftwareScreen.h"
@@ -73,6 +75,7 @@ class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
     manager.reset();  // one scene manager at a time: the active one is the last made
     manager = std::make_unique<platform::SceneManager>();
     manager->Register("Menu", 0, [this, corner](platform::Scene& scene) {
+      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = {lktest::BareParentalGate()};
       SceneObject& cam = scene.CreateObject("Camera");
       cam.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
       camera = &cam.AddComponent<platform::Camera>();
@@ -159,7 +162,10 @@ TEST_P(MoreGamesIconRenderTest, TheShippedGamesAreShownNamedAndOpenedByATap) {
   const std::string first = icon->models[0].googleUrl;
   const std::string second = icon->models[1].googleUrl;
   Tap(Part("Icon/Picture"));
+  EXPECT_TRUE(platform::LinkOpener::Recorded().empty()) << "nothing leaves the game before the gate";
+  ASSERT_TRUE(lktest::AnswerGate());
   Tap(Part("Icon/Caption"));
+  ASSERT_TRUE(lktest::AnswerGate());
   EXPECT_EQ(platform::LinkOpener::Recorded(), (std::vector<std::string>{first, second}));
   EXPECT_EQ(icon->CurModelIdx(), 2);
 }

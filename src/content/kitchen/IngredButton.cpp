@@ -4,7 +4,6 @@
 
 #include "content/kitchen/KitchenLayout.h"
 #include "content/ui/Sprites.h"
-#include "content/ui/Screen.h"
 #include "content/ui/Widgets.h"
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "platform/base/Log.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 
 namespace content {
 namespace {
@@ -42,15 +42,36 @@ tolu::kitchen::mirel::TKMGameHudIngred& BuildIngredButton(SceneObject& canvasPar
   rt.SetAnchoredPosition({centreX - kKitchenReferenceWidth / 2.0F, kKitchenReferenceHeight / 2.0F - centreY});
   auto& button = obj.AddComponent<tolu::kitchen::mirel::TKMGameHudIngred>();
 
-  button.imgBase = &ui::AddImage(obj, {.name = "Base", .sprite = "kitchen/button_ingred"});
+  // The glow breathes behind the key while the tutorial points at it.
+  Image& glow = ui::AddImage(obj, {.name = "Glow", .sprite = "fx/glow", .position = {0.0F, kFaceLift}});
+  glow.GetRectTransform().SetSizeDelta({kIngredKey * 1.45F, kIngredKey * 1.45F});
+  glow.color = {1.0F, 0.93F, 0.45F, 1.0F};
+  glow.Owner().SetActive(false);
+  button.imgGlow = &glow;
+
+  // The key and its pictures squash and shake together, about the key's centre.
+  SceneObject& face = obj.GetScene().CreateObject("Face", &obj);
+  RectTransform::Of(face).SetSizeDelta({kIngredKey, kIngredKey});
+  button.face = &face.GetTransform();
+  button.imgBase = &ui::AddImage(face, {.name = "Base", .sprite = "kitchen/button_ingred"});
   button.sprBaseLocked = ui::LoadSprite("kitchen/button_ingred_locked", "ingredient button");
-  // The picture comes with the ingredient; it lets presses through to the button, like the rest.
-  Image& content = ui::AddImage(obj, {.name = "Content", .position = {0.0F, kFaceLift}, .scale = kThumbScale});
+  Image& content = ui::AddImage(face, {.name = "Content", .position = {0.0F, kFaceLift}});
+  content.GetRectTransform().SetLocalScale({kThumbScale, kThumbScale, 1.0F});
   content.Owner().SetActive(false);
   button.imgContent = &content;
-  Image& lock = ui::AddImage(obj, {.name = "Lock", .sprite = "kitchen/lock", .position = {0.0F, kFaceLift}});
+  Image& lock = ui::AddImage(face, {.name = "Lock", .sprite = "kitchen/lock", .position = {0.0F, kFaceLift}});
   lock.Owner().SetActive(false);
   button.imgLocked = &lock;
+
+  // The level that opens a locked ingredient: a star badge with the number, over the padlock's corner.
+  Image& badge = ui::AddImage(face, {.name = "Badge", .sprite = "ui/star",
+                                     .position = {kIngredKey * 0.3F, kIngredKey * 0.28F}});
+  badge.GetRectTransform().SetSizeDelta({84.0F, 84.0F});
+  platform::TextLabel& number = ui::AddLabel(badge.Owner(), {.name = "Level", .text = "1", .fontSize = 40.0F,
+                                                             .position = {0.0F, -4.0F}, .size = {80.0F, 60.0F}});
+  badge.Owner().SetActive(false);
+  button.badge = &badge.Owner();
+  button.txtBadge = &number;
   return button;
 }
 

@@ -64,12 +64,13 @@ Vec2 FromTop(float x, float y) { return {x - ui::kReference.x / 2.0F, -y}; }
 // One HUD counter: a pill (ui/hud_panel) with an icon over its left end and the number in the rest,
 // in a group of 250 x 104 units centred at x of the HUD row. The number's label is returned.
 constexpr Vec2 kCounterSize{250.0F, 104.0F};
-TextLabel& AddCounter(SceneObject& group, std::string_view icon, float pillWidth) {
+TextLabel& AddCounter(SceneObject& group, std::string_view icon, float pillWidth, Image** iconOut = nullptr) {
   const float left = -kCounterSize.x / 2.0F;
   const float pillLeft = left + 50.0F;
   ui::AddImage(group, {.name = "Panel", .sprite = "ui/hud_panel", .position = {pillLeft + pillWidth / 2.0F, 0.0F},
                        .size = {pillWidth, 88.0F}, .sliced = true});
   Image& iconImage = ui::AddImage(group, {.name = "Icon", .sprite = std::string(icon), .position = {pillLeft, 0.0F}});
+  if (iconOut != nullptr) *iconOut = &iconImage;
   const float iconRight = pillLeft + iconImage.GetRectTransform().Size().x / 2.0F;
   const float textRight = pillLeft + pillWidth - 24.0F;
   return ui::AddLabel(group, {.name = "Text", .text = "0", .fontSize = 52.0F,
@@ -109,7 +110,9 @@ KitchenHud BuildKitchenHud(SceneObject& canvas, std::function<void()> onPause) {
 
   SceneObject& coins = AddHudGroup(root, "HudCoins", 665.0F, kCounterSize);
   hud.coins = &coins.AddComponent<tolu::kitchen::mirel::TKHudCoins>();
-  hud.coins->txt = &AddCounter(coins, "ui/coin", 200.0F);
+  Image* coinIcon = nullptr;
+  hud.coins->txt = &AddCounter(coins, "ui/coin", 200.0F, &coinIcon);
+  hud.coins->landing = &coinIcon->GetTransform();
   hud.coins->maxAnimCount = 10;
   hud.coins->templateAnim = FlyingCoinTemplate();
 
@@ -192,8 +195,9 @@ TKMGamePause& BuildPausePanel(SceneObject& canvas, std::function<void()> onResum
                                                        .position = {0.0F, -130.0F}, .scale = 0.75F, .onTap = [&pause] {
     pause.ToggleSound();
   }});
-  ui::AddRoundButton(p, {.name = "BtnMoreGames", .colour = "orange", .icon = "ui/icon_more",
-                         .position = {200.0F, -130.0F}, .scale = 0.75F, .onTap = [&pause] { pause.MoreGames(); }});
+  pause.btnMoreGames = &ui::AddRoundButton(p, {.name = "BtnMoreGames", .colour = "orange", .icon = "ui/icon_more",
+                                               .position = {200.0F, -130.0F}, .scale = 0.75F,
+                                               .onTap = [&pause] { pause.MoreGames(); }}).Owner();
   pause.imgMusic = &music.icon;
   pause.imgSound = &sound.icon;
   pause.sprMusicOn = ui::LoadSprite("ui/icon_music_on", "Kitchen HUD");

@@ -83,6 +83,8 @@ mirel::TKGameTray& BuildTray(SceneObject& parent) {
                                                 .scale = kFoodScale});
 
   tray.items = {&food, &drink, &side};
+  // A refused ingredient hopping off (relaxed play), over everything on the tray.
+  tray.srBouncer = &AddSprite(root, "Bouncer", {}, kSortTray + 20, nullptr, kFoodScale);
   return tray;
 }
 

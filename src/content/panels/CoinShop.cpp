@@ -53,13 +53,7 @@ TBQStorePanelAnim& AddPanelAnim(SceneObject& obj, Vec2 rest, float delay, float 
 
 void BuildCoinShopView(TKMStore& store) {
   SceneObject& root = store.Owner();
-  platform::Scene& scene = root.GetScene();
-  SceneObject& view = scene.CreateObject("CoinShop", &root);
-  auto& canvas = view.AddComponent<platform::Canvas>();
-  canvas.referenceResolution = {1920.0F, 1080.0F};
-  canvas.matchWidthOrHeight = 1.0F;  // the height sets the scale, as in every scene
-  canvas.sortingOrder = kCoinShopOrder;
-  canvas.GetRectTransform().SetSizeDelta(canvas.referenceResolution);
+  SceneObject& view = ui::AddScreenCanvas(root, "CoinShop", kCoinShopOrder).Owner();
   store.viewGroup = &view.AddComponent<platform::CanvasGroup>();
 
   // The backdrop fades with the panels and keeps the scene's buttons from the finger.

@@ -298,6 +298,18 @@ void BuildSelect(platform::Scene& scene, const SelectSceneOptions& options) {
   controller.txtCurGameMode = &name;
   controller.txtGameModeOnLocked = &lockedName;
   controller.bottomPanel = &panel;
+  // The "make a friend" door, on the panel's top edge at the right, where the tabs leave room.
+  Image& friendBtn = ui::AddImage(ui, {.name = "BtnFriend", .sprite = "select/button_buy",
+                                       .position = {470.0F, kPanelAt.y + kPanelSize.y / 2.0F + 42.0F},
+                                       .size = {400.0F, 96.0F}, .anchor = ui::kBottomCentre, .sliced = true,
+                                       .takesPresses = true});
+  ui::AddImage(friendBtn.Owner(), {.name = "Icon", .sprite = "select/icon_friend", .position = {-150.0F, 8.0F},
+                                   .scale = 0.9F});
+  ui::AddLabel(friendBtn.Owner(), {.name = "Text", .text = tolu::ToluTexts::Get("make_friend", "make a friend"),
+                                   .fontSize = 40.0F, .position = {46.0F, 2.0F}, .size = {290.0F, 80.0F},
+                                   .color = ui::kWhite, .wrap = false});
+  ui::MakeButton(friendBtn.Owner(), [c] { c->ToCharacterList(); });
+
   controller.hudCoins = &coins;
   controller.hudLvlProgress = &level;
   controller.popSettings = &BuildSettingsPanel(ui);

@@ -1,5 +1,7 @@
 #include "content/ui/Screen.h"
 
+#include <utility>
+
 #include "kitchen/game/TFYCameraFitter.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -31,6 +33,16 @@ platform::Canvas& AddCanvas(platform::Scene& scene, platform::Camera& camera) {
   canvas.referenceResolution = kReference;
   canvas.matchWidthOrHeight = 1.0F;  // the height sets the scale: wider screens show more of the sides
   // The rectangle must exist before anything is placed in it (see Canvas).
+  canvas.GetRectTransform().SetSizeDelta(kReference);
+  return canvas;
+}
+
+platform::Canvas& AddScreenCanvas(platform::SceneObject& parent, std::string name, int order) {
+  platform::SceneObject& view = parent.GetScene().CreateObject(std::move(name), &parent);
+  auto& canvas = view.AddComponent<platform::Canvas>();
+  canvas.referenceResolution = kReference;
+  canvas.matchWidthOrHeight = 1.0F;
+  canvas.sortingOrder = order;
   canvas.GetRectTransform().SetSizeDelta(kReference);
   return canvas;
 }

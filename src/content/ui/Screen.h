@@ -3,12 +3,15 @@
 // 100 pixels per world unit for a camera that shows the 1080 pixels' height. A 4:3 screen shows the
 // central 1440 units, a 21:9 one more of the sides; what matters stays inside the central 1440.
 
+#include <string>
+
 #include "platform/base/Math.h"
 
 namespace platform {
 class Camera;
 class Canvas;
 class Scene;
+class SceneObject;
 }  // namespace platform
 
 namespace content::ui {
@@ -28,5 +31,9 @@ platform::Camera& AddSceneCamera(platform::Scene& scene, float halfHeight, platf
 // The scene's UI canvas ("Canvas") drawn by camera, laid out on the reference screen and scaled by
 // the screen's height, so wider screens show more of the sides.
 platform::Canvas& AddCanvas(platform::Scene& scene, platform::Camera& camera);
+
+// A root canvas of its own under parent, on the reference screen and scaled by the screen's height as
+// every scene is, drawn at order among all canvases (for views on the engine's persistent object).
+platform::Canvas& AddScreenCanvas(platform::SceneObject& parent, std::string name, int order);
 
 }  // namespace content::ui

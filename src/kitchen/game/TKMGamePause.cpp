@@ -9,12 +9,12 @@
 #include "kitchen/game/IKitchenGameController.h"
 #include "kitchen/game/TKMConstants.h"
 #include "kitchen/game/TKMSystem.h"
-#include "platform/os/LinkOpener.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ToluConstants.h"
+#include "shell/ToluParentalGate.h"
 
 namespace tolu::kitchen::mirel {
 
@@ -27,6 +27,7 @@ void TKMGamePause::Init(IKitchenRound& gc) {
   _sys = engine != nullptr ? engine->GetSystem<TKMSystem>(true) : nullptr;
   if (panel != nullptr) _initPos = panel->GetTransform().Position();
   RefreshSwitches();
+  if (btnMoreGames != nullptr) btnMoreGames->SetActive(!tolu::ToluConstants::MoreGamesUrl().Get().empty());
   Owner().SetActive(false);
 }
 
@@ -74,7 +75,7 @@ void TKMGamePause::Restart() {
 void TKMGamePause::MoreGames() {
   Play(SfxButton);
   const std::string& url = tolu::ToluConstants::MoreGamesUrl().Get();
-  if (!url.empty()) platform::LinkOpener::Open(url);
+  if (!url.empty()) tolu::ToluParentalGate::OpenLink(url);
 }
 
 void TKMGamePause::Load(const std::string& scene) {

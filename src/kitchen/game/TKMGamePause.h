@@ -16,6 +16,7 @@
 namespace platform {
 class Image;
 class RectTransform;
+class SceneObject;
 }  // namespace platform
 namespace tolu {
 class ISceneAudioController;
@@ -36,6 +37,8 @@ class TKMGamePause : public platform::Component {
 
   // Scene data: the sliding panel, the switches' icons and their pictures.
   platform::RectTransform* panel = nullptr;
+  // The more-games button, hidden at Init when the platform has no more-games link (scene data).
+  platform::SceneObject* btnMoreGames = nullptr;
   platform::Image* imgMusic = nullptr;
   platform::Image* imgSound = nullptr;
   platform::SpritePtr sprMusicOn;
@@ -59,8 +62,8 @@ class TKMGamePause : public platform::Component {
   void BackToMenu();
   // Abandon the round and start a new one of the same cuisine ("Game").
   void Restart();
-  // Opens the developer's page of more games for the running platform (ToluConstants::MoreGamesUrl)
-  // in the platform's link opener; the round stays paused behind the panel.
+  // Offers the developer's page of more games for the running platform (ToluConstants::MoreGamesUrl)
+  // behind the parental gate; the round stays paused behind the panel.
   void MoreGames();
   // Flip the game system's music / sound switch and save the settings.
   void ToggleMusic();

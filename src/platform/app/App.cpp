@@ -95,6 +95,12 @@ void App::OnPauseChanged(bool paused) {
   AppEvents::OnPause.Invoke(paused);
 }
 
+void App::OnDigitKey(int digit) {
+  if (digit >= 0 && digit <= 9) AppEvents::OnDigitKey.Invoke(digit);
+}
+
+void App::OnBackKey() { AppEvents::OnBackKey.Invoke(); }
+
 void App::OnResized(int pixelWidth, int pixelHeight, float dpi) {
   Screen::Set(pixelWidth, pixelHeight, dpi);
   Log::Info("screen " + std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()) + " pixels");

@@ -72,6 +72,8 @@ class App : private AppEventSink {
   void OnFocusChanged(bool hasFocus) override;
   void OnPauseChanged(bool paused) override;
   void OnResized(int pixelWidth, int pixelHeight, float dpi) override;
+  void OnDigitKey(int digit) override;
+  void OnBackKey() override;
 
   // Declared first so it dies last: what the scenes hold may belong to the backend's renderer.
   std::unique_ptr<Backend> _backend;

@@ -15,6 +15,9 @@ class AppEventSink {
   virtual void OnPauseChanged(bool paused) = 0;
   // The drawable area changed: its new size in pixels and the display's dots per inch.
   virtual void OnResized(int pixelWidth, int pixelHeight, float dpi) = 0;
+  // A key the game answers was pressed: a digit 0 to 9, or the back key (Escape).
+  virtual void OnDigitKey(int digit) = 0;
+  virtual void OnBackKey() = 0;
 };
 
 }  // namespace platform

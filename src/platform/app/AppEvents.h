@@ -15,6 +15,10 @@ class AppEvents {
   static inline Event<bool> OnPause;
   // The user or the system asked the app to end; the current frame still finishes.
   static inline Event<> OnQuit;
+  // A digit key (0 to 9, on the main row or the number pad) was pressed on a keyboard.
+  static inline Event<int> OnDigitKey;
+  // The keyboard's Escape (or a phone's back button) was pressed.
+  static inline Event<> OnBackKey;
   // A full-screen overlay of the system's (an ad, the ads consent form) opened (true) or closed
   // (false) over the game; a round pauses while one is up, as when the focus is lost.
   static inline Event<bool> OnOverlayChanged;

@@ -102,6 +102,14 @@ void HeadlessBackend::InjectFocusChanged(bool hasFocus) {
   _pending.emplace_back([hasFocus](AppEventSink& sink) { sink.OnFocusChanged(hasFocus); });
 }
 
+void HeadlessBackend::InjectDigitKey(int digit) {
+  _pending.emplace_back([digit](AppEventSink& sink) { sink.OnDigitKey(digit); });
+}
+
+void HeadlessBackend::InjectBackKey() {
+  _pending.emplace_back([](AppEventSink& sink) { sink.OnBackKey(); });
+}
+
 void HeadlessBackend::InjectPauseChanged(bool paused) {
   _pending.emplace_back([paused](AppEventSink& sink) { sink.OnPauseChanged(paused); });
 }

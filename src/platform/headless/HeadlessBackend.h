@@ -36,6 +36,9 @@ class HeadlessBackend : public Backend {
   void InjectFocusChanged(bool hasFocus);
   void InjectPauseChanged(bool paused);
   void InjectResize(int pixelWidth, int pixelHeight);
+  // A digit key (0 to 9), or the back key, delivered on the next pump.
+  void InjectDigitKey(int digit);
+  void InjectBackKey();
   // Pointer events at screen positions (pixels, origin bottom-left, y up), queued at once in the
   // order injected and delivered at the next frame; ids as InputEvent has them (kMouseLeft, touches from 0).
   void InjectPointerDown(int pointerId, float x, float y);

@@ -116,9 +116,24 @@ void SdlBackend::PumpEvents(AppEventSink& sink) {
       case SDL_FINGERUP:
         QueueTouchEvent(e);
         break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat == 0) HandleKey(e.key.keysym.sym, sink);
+        break;
       default:
         break;
     }
+  }
+}
+
+void SdlBackend::HandleKey(int key, AppEventSink& sink) {
+  if (key >= SDLK_0 && key <= SDLK_9) {
+    sink.OnDigitKey(static_cast<int>(key - SDLK_0));
+  } else if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+    sink.OnDigitKey(static_cast<int>(key - SDLK_KP_1) + 1);
+  } else if (key == SDLK_KP_0) {
+    sink.OnDigitKey(0);
+  } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+    sink.OnBackKey();
   }
 }
 

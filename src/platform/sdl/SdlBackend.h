@@ -42,6 +42,8 @@ class SdlBackend : public Backend {
 
  private:
   void HandleWindowEvent(const SDL_Event& e, AppEventSink& sink);
+  // A digit (main row or number pad) or the back key; other keys are not the game's.
+  void HandleKey(int key, AppEventSink& sink);
   void RefreshSize();
   // Mouse button and motion events become pointer events on Input(): the left, right and middle
   // buttons are the pointers kMouseLeft, kMouseRight and kMouseMiddle, and a motion moves every

@@ -108,6 +108,18 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
   return it->get<std::string>();
 }
 
+bool PreferenceStore::GetBool(std::string_view key, bool fallback) {
+  EnsureLoaded();
+  const auto it = _values.find(key);
+  return it != _values.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+void PreferenceStore::SetBool(std::string_view key, bool value) {
+  EnsureLoaded();
+  _values[std::string(key)] = value;
+  _dirty = true;
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
   EnsureLoaded();
   _values[std::string(key)] = value;

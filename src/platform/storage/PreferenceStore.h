@@ -1,5 +1,5 @@
 #pragma once
-// A small key-value store of ints, floats and strings, kept as one JSON object in a file. The file is
+// A small key-value store of ints, floats, strings and booleans, kept as one JSON object in a file. The file is
 // read on first use; a file that cannot be read or is not a JSON object is moved aside (kept under a
 // new name), reported, and the store starts empty. Changes stay in memory until Save, which writes
 // the whole file atomically; a failed save keeps the values and reports the reason.
@@ -23,10 +23,13 @@ class PreferenceStore {
   int GetInt(std::string_view key, int fallback = 0);
   float GetFloat(std::string_view key, float fallback = 0.0F);
   std::string GetString(std::string_view key, std::string_view fallback = {});
+  // A JSON true or false; anything else under key reads as fallback.
+  bool GetBool(std::string_view key, bool fallback = false);
   // Stores value under key, replacing whatever kind was there.
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  void SetBool(std::string_view key, bool value);
 
   bool HasKey(std::string_view key);
   void DeleteKey(std::string_view key);

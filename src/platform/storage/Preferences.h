@@ -22,6 +22,8 @@ class Preferences {
   static std::string GetString(std::string_view key, std::string_view fallback = {}) {
     return Store().GetString(key, fallback);
   }
+  static bool GetBool(std::string_view key, bool fallback = false) { return Store().GetBool(key, fallback); }
+  static void SetBool(std::string_view key, bool value) { Store().SetBool(key, value); }
   static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
   static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
   static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }

@@ -1,10 +1,10 @@
 #include "scenes/panels/ToluHudRateUs.h"
 
 #include "platform/base/Log.h"
-#include "platform/os/LinkOpener.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Transform.h"
 #include "shell/ToluConstants.h"
+#include "shell/ToluParentalGate.h"
 #include "tween/NSmoothPingPong.h"
 
 namespace tolu {
@@ -14,6 +14,8 @@ ToluHudRateUs::~ToluHudRateUs() = default;
 
 void ToluHudRateUs::InitTappable(platform::Camera* camera) {
   NTappableUI::InitTappable(camera);
+  // No store page for this platform: no button, rather than one that leads nowhere.
+  if (ToluConstants::RateUsUrl().Get().empty()) Owner().SetActive(false);
   AddScaleListener(0.95F, 1.0F);
   OnStartTap.Add([this](const platform::PointerEventData&) { StopShake(); });
   OnEndTap.Add([this](const platform::PointerEventData&) { Shake(); });
@@ -47,7 +49,7 @@ void ToluHudRateUs::Open() {
     platform::Log::Warn("ToluHudRateUs: no store link for this platform");
     return;
   }
-  platform::LinkOpener::Open(url);
+  ToluParentalGate::OpenLink(url);
 }
 
 void ToluHudRateUs::Update(float dt) {

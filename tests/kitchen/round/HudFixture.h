@@ -21,6 +21,7 @@
 #include "content/ui/Notification.h"
 #include "content/ui/Screen.h"
 #include "core/NEngine.h"
+#include "support/ParentalGateSupport.h"
 #include "core/SceneStarter.h"
 #include "kitchen/game/IKitchenGameController.h"
 #include "kitchen/game/TKMSystem.h"
@@ -60,7 +61,6 @@ class FakeRound : public tolu::kitchen::mirel::IKitchenRound {
   int CurLevelIdx() const override { return 0; }
   std::shared_ptr<const tolu::charbuilding::TChBuilderConfig> CharacterConfig() const override { return nullptr; }
   void OnTapHudIngred(tolu::kitchen::mirel::TKMGameHudIngred&) override {}
-  void OnOrderComplete(int) override {}
 
  private:
   tolu::kitchen::TKGameModeModel _origin = tolu::kitchen::testing::Cuisine("american");
@@ -109,6 +109,7 @@ class HudTest : public ::testing::Test {
           tolu::kitchen::mirel::TKMSystem::Template(config),
           platform::Template::Create("GlobalSfx", [](platform::SceneObject& o) { o.AddComponent<GlobalSfx>(); }),
           platform::Template::Create("Locale", [](platform::SceneObject& o) { o.AddComponent<nuvo::NLocaleSystem>(); }),
+          lktest::BareParentalGate(),
       };
     });
     manager->LoadSceneNow("Boot");

@@ -131,7 +131,7 @@ TEST_F(PauseTest, LeavingAbandonsTheRoundWithoutTouchingCoinsOrProgress) {
   EXPECT_EQ(sys->PlayCounter(), 0) << "no ending, no interstitial";
 }
 
-TEST_F(PauseTest, MoreGamesOpensTheDevelopersPageForThePlatformAndTheRoundStaysPaused) {
+TEST_F(PauseTest, MoreGamesOffersTheDevelopersPageBehindTheGateAndTheRoundStaysPaused) {
   platform::LinkOpener::Reset();
   platform::LinkOpener::SetRecording(true);
   tolu::ToluConstants::Reload();  // the links of the built assets
@@ -141,6 +141,8 @@ TEST_F(PauseTest, MoreGamesOpensTheDevelopersPageForThePlatformAndTheRoundStaysP
   Tap("BtnMoreGames");
   const std::string page = tolu::ToluConstants::MoreGamesUrl().google;
   EXPECT_FALSE(page.empty());
+  EXPECT_TRUE(platform::LinkOpener::Recorded().empty()) << "nothing leaves the game before the gate";
+  ASSERT_TRUE(lktest::AnswerGate());
   EXPECT_EQ(platform::LinkOpener::Recorded(), std::vector<std::string>{page});
   EXPECT_TRUE(loads.empty());
   EXPECT_TRUE(round.paused.Value);

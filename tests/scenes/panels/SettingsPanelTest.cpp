@@ -248,6 +248,8 @@ TEST_F(RateUsTest, ItWobblesAfterAPauseStandsStillWhileHeldAndATapOpensTheStoreL
   const std::string url = ToluConstants::RateUsUrl().Get();
   ASSERT_FALSE(url.empty());
   EXPECT_EQ(opened, std::vector<std::string>{url});
+  EXPECT_TRUE(platform::LinkOpener::Recorded().empty()) << "nothing leaves the game before the gate";
+  ASSERT_TRUE(lktest::AnswerGate());
   EXPECT_EQ(platform::LinkOpener::Recorded(), std::vector<std::string>{url});
   EXPECT_FLOAT_EQ(rate->GetTransform().LocalScale().x, 1.0F);
   EXPECT_TRUE(rate->IsShaking()) << "wobbling again after the release";
