@@ -84,7 +84,7 @@ mirel::TKGameTray& BuildTray(SceneObject& parent) {
 
   tray.items = {&food, &drink, &side};
   // A refused ingredient hopping off (relaxed play), over everything on the tray.
-  tray.srBouncer = &AddSprite(root, "Bouncer", {}, kSortTray + 20, nullptr, kFoodScale);
+  tray.srBouncer = &ui::AddSprite(root, {.name = "Bouncer", .order = kSortTray + 20, .scale = kFoodScale});
   return tray;
 }
 
