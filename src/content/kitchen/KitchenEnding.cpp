@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "content/MoreGamesIcon.h"
 #include "content/kitchen/KitchenHud.h"
 #include "content/ui/Sprites.h"
-#include "content/ui/Screen.h"
 #include "content/ui/Widgets.h"
 #include "input_ui/NTappableUI.h"
 #include "kitchen/game/TKHudCoins.h"
@@ -196,6 +196,13 @@ mirel::TKMEndingResultCharIcon& BuildIcon(SceneObject& parent, int index, float 
   ui::AddImage(obj, {.name = "Heart", .sprite = "ui/heart", .position = {-45.0F, -150.0F}, .scale = 0.6F});
   icon.txtHeart = &ui::AddLabel(obj, {.name = "TxtHeart", .text = "+0", .fontSize = 52.0F, .position = {30.0F, -152.0F},
                                       .size = {110.0F, 70.0F}, .alignH = TextAlignH::Left, .wrap = false});
+  // Up to three stars over the card's top edge: the orders served without a mistake.
+  for (int s = 0; s < 3; ++s) {
+    Image& star = ui::AddImage(obj, {.name = "Star" + std::to_string(s), .sprite = "ui/star",
+                                     .position = {(static_cast<float>(s) - 1.0F) * 62.0F, 178.0F}, .scale = 0.5F});
+    star.Owner().SetActive(false);
+    icon.stars.push_back(&star.Owner());
+  }
   return icon;
 }
 
@@ -228,12 +235,23 @@ mirel::TKMEndingResult& BuildResult(SceneObject& root) {
     const float x = (static_cast<float>(i) - (kEndingIcons - 1) / 2.0F) * 300.0F;
     result.icons.push_back(&BuildIcon(p, i, x));
   }
+  // Nobody served: a kind face and "Try again!" where the customers would stand.
+  SceneObject& tryAgain = ui::AddChild(p, "TryAgain");
+  ui::PlaceRect(tryAgain, kCentre, {0.0F, -40.0F}, {600.0F, 420.0F});
+  ui::AddImage(tryAgain, {.name = "Face", .sprite = "ui/face_try_again", .position = {0.0F, 50.0F}});
+  ui::AddLabel(tryAgain, {.name = "Text", .text = tolu::ToluTexts::Get("try_again", "Try again!"), .fontSize = 64.0F,
+                          .position = {0.0F, -150.0F}, .size = {600.0F, 90.0F}, .wrap = false});
+  tryAgain.SetActive(false);
+  result.tryAgain = &tryAgain;
   result.templateHeart = HeartTemplate();
   auto* r = &result;
   result.btnOk = &ui::AddRoundButton(p, {.name = "BtnOk", .colour = "green", .icon = "ui/icon_check",
                                          .position = {0.0F, -380.0F}, .scale = 1.0F, .onTap = [r] { r->Ok(); }}).face.GetTransform();
   return result;
 }
+
+// The more-games icon's corner of the screen, as on the menu.
+constexpr Vec2 kMoreGamesSlot{420.0F, 420.0F};
 
 }  // namespace
 
@@ -254,6 +272,11 @@ platform::TemplatePtr EndingTemplate() {
                                                 .position = {-480.0F, -420.0F}, .scale = 0.9F, .onTap = [e] {
       e->ToSelect();
     }}).Owner();
+    // The studio's other games, in the top left corner clear of the receipt and the result; the icon
+    // takes the presses over its whole slot, so the slot is only the corner.
+    SceneObject& moreGamesSlot = ui::AddChild(root, "MoreGamesSlot");
+    ui::PlaceRect(moreGamesSlot, {0.0F, 1.0F}, {kMoreGamesSlot.x * 0.5F, -kMoreGamesSlot.y * 0.5F}, kMoreGamesSlot);
+    ending.moreGames = &BuildIconMoreGames(moreGamesSlot, MoreGamesCorner::TopLeft);
   });
   return templ;
 }
