@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "audio/ToluPlaceMusic.h"
 #include "content/kitchen/KitchenHud.h"
 #include "content/kitchen/KitchenSprites.h"
+#include "content/kitchen/PlaceMusic.h"
 #include "input_ui/NTappableUI.h"
 #include "kitchen/game/TKHudCoins.h"
 #include "kitchen/game/TKHudCoinsAnim.h"
@@ -281,6 +283,7 @@ platform::TemplatePtr EndingTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("Ending", [](SceneObject& root) {
     StretchRect(root);
     auto& ending = root.AddComponent<mirel::TKMGameEnding>();
+    root.AddComponent<tolu::ToluPlaceMusic>().bgm = kEndingMusic;
     SceneObject& veil = KitchenChild(root, "Veil");
     auto& veilImage = veil.AddComponent<Image>();
     veilImage.color = kVeil;
