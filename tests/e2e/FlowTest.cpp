@@ -25,6 +25,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/select/SelectScene.h"
 #include "core/NEngine.h"
+#include "kitchen/game/TBQHudCoins.h"
 #include "kitchen/game/TKMCharacterAccessory.h"
 #include "kitchen/game/TKMCustomer.h"
 #include "kitchen/game/TKMEndingReceipt.h"
@@ -60,6 +61,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/TKMMenuBtnPlay.h"
+#include "scenes/TKMMenuController.h"
+#include "scenes/TKMMenuTitle.h"
 #include "scenes/TKMSelectCharacter.h"
 #include "scenes/TKMSelectController.h"
 #include "scenes/TKMSelectPanel.h"
@@ -73,6 +76,7 @@
 #include "scenes/panels/TKMStore.h"
 #include "support/HeadlessGame.h"
 #include "support/KitchenFinger.h"
+#include "tween/ToluResponsiveText.h"
 
 namespace {
 
@@ -299,7 +303,7 @@ class FlowTest : public test_support::HeadlessGameTest {
     const int served = round->EndingModel.DeltaProgress;
     const std::string unlocked = round->EndingModel.UnlockedIngredId;
     EXPECT_GT(total, 0);
-    ASSERT_TRUE(RunUntil([ending] { return ending->IsBanked(); }, 30.0F));
+    ASSERT_TRUE(RunUntil([ending] { return ending->IsCounted(); }, 30.0F));
     EXPECT_EQ(sys->Coins(), before + total);
     EXPECT_EQ(SavedCoins(), before + total);
     Run(0.5F);
@@ -531,6 +535,37 @@ TEST_F(FlowTest, AFirstStartPlayedThroughByTapsSavesEveryStep) {
   ASSERT_NO_FATAL_FAILURE(CoinShopAds());
   ASSERT_NO_FATAL_FAILURE(SwitchesOff());
   ASSERT_NO_FATAL_FAILURE(ResetNoThenYes());
+}
+
+// The splash fades into the menu behind the scene loader's overlay: the switch happens while the
+// overlay covers the screen, and in every frame in which the menu shows through it the menu is whole
+// (the settings panel closed, the coin counter at the player's coins) and its entrance under way by
+// the time the overlay has gone.
+TEST_F(FlowTest, TheSplashFadesIntoAMenuThatIsNeverSeenHalfBuilt) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  auto overlay = [this] {
+    const platform::CanvasGroup* group = loader->canvasGroup;
+    return group->Owner().ActiveInHierarchy() ? group->alpha : 0.0F;
+  };
+  int menuFrames = 0;
+  for (int i = FlowFrames(10.0F); i > 0 && !Settled(content::kMenuScene); --i) {
+    Step();
+    if (Active() != content::kMenuScene) continue;
+    auto* menu = Find("MenuController")->GetComponent<tolu::kitchen::mirel::TKMMenuController>();
+    ASSERT_NE(menu, nullptr);
+    if (menuFrames++ == 0) {
+      EXPECT_FLOAT_EQ(overlay(), 1.0F) << "the menu's first frame is under the whole overlay: a fade, not a cut";
+    }
+    if (overlay() >= 1.0F) continue;
+    SCOPED_TRACE("menu frame " + std::to_string(menuFrames));
+    EXPECT_FALSE(menu->popSettings->Owner().ActiveInHierarchy()) << "no settings panel before it is opened";
+    ASSERT_NE(menu->hudCoins->txt, nullptr);
+    EXPECT_EQ(menu->hudCoins->txt->Text->text, std::to_string(sys->Coins()));
+  }
+  ASSERT_TRUE(Settled(content::kMenuScene)) << Active();
+  auto* menu = Find("MenuController")->GetComponent<tolu::kitchen::mirel::TKMMenuController>();
+  EXPECT_TRUE(menu->title->IsAnimating());
+  EXPECT_LT(menu->title->GetTransform().Position().y, menu->title->StartPos().y) << "the title drops as the overlay goes";
 }
 
 }  // namespace

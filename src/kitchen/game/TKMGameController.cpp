@@ -348,11 +348,14 @@ void TKMGameController::SetGameOver() {
   const TKProgressGameModeModel& progress = _curMode->Progress();
   EndingModel.CurProgress = progress.curLvlProgress;
   EndingModel.MaxProgress = progress.maxLvlProgress;
-  EndingModel.UnlockedIngredId = _sys->AddCurLvlProgress(EndingModel.DeltaProgress);
-  // Saved at once: the customers served stay counted even when the game is closed before the
-  // ending is left (which saves again).
-  _sys->SaveGameProgress();
+  const int levelBefore = progress.lvl;
   if (EndingModel.IsPerfect()) EndingModel.PerfectBonus = _perfectBonus;
+  // The round's takings and served customers are banked and saved here, as one step; the ending only
+  // shows them, so closing the game during the receipt loses nothing.
+  EndingModel.UnlockedIngredId = _sys->BankRound(EndingModel.TotalCoins(), EndingModel.DeltaProgress);
+  // The bundle shows the saved progress: after a level-up it holds the new level's real need.
+  const TKProgressGameModeModel& after = _curMode->Progress();
+  if (after.lvl > levelBefore) EndingModel.NextMaxProgress = after.maxLvlProgress;
   IsGameOver.Next(true);
   if (const platform::TemplatePtr ending = platform::Resources::LoadTemplate(endingPath)) {
     _ending = &platform::Instantiate(ending, rootCanvas != nullptr ? &rootCanvas->Owner() : nullptr);

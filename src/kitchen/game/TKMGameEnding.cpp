@@ -1,5 +1,6 @@
 #include "kitchen/game/TKMGameEnding.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "shell/ToluIconMoreGames.h"
 #include "shell/ToluSceneLoader.h"
 
 namespace tolu::kitchen::mirel {
@@ -34,7 +36,7 @@ void TKMGameEnding::Init(TKMGameController& gc) {
   }
   Round round;
   round.model = gc.EndingModel;
-  for (const TKMCustomer* c : gc.AllCustomers) round.guests.push_back({c->CharModel, c->Likes});
+  for (const TKMCustomer* c : gc.AllCustomers) round.guests.push_back({c->CharModel, c->Likes, c->PerfectOrders});
   round.config = gc.CharacterConfig();
   round.modeId = gc.CurModeId();
   Init(std::move(round), *gc.SceneStarter());
@@ -69,23 +71,19 @@ void TKMGameEnding::Init(Round round, nuvo::ISceneStarter& starter) {
       }
     };
   }
-  // The counter starts at the player's coins before this round.
-  if (hudCoins != nullptr) hudCoins->Init(starter, _sys != nullptr ? _sys->Coins() : 0);
+  // The takings are already banked (at game over): the counter starts at the balance before this
+  // round and counts them in.
+  const int total = model.TotalCoins();
+  if (hudCoins != nullptr) hudCoins->Init(starter, _sys != nullptr ? std::max(_sys->Coins() - total, 0) : 0);
+  if (moreGames != nullptr) moreGames->Init(&starter).Show(true, {});
 
   if (receipt == nullptr) return;
-  receipt->Show([this, total = model.TotalCoins()] {
-    auto bank = [this, total] {
-      receipt->ShowBtnOk([this, total] {
-        if (_banked || _sys == nullptr) return;
-        _banked = true;
-        _sys->SetCoins(_sys->Coins() + total);
-        _sys->SaveProgress();
-      });
-    };
+  receipt->Show([this, total] {
+    auto showOk = [this] { receipt->ShowBtnOk([this] { _counted = true; }); };
     if (hudCoins != nullptr) {
-      hudCoins->Add(total, bank);
+      hudCoins->Add(total, showOk);
     } else {
-      bank();
+      showOk();
     }
   });
 }

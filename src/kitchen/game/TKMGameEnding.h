@@ -23,6 +23,7 @@ class SceneObject;
 namespace tolu {
 class ISceneAudioController;
 class NTaskQueue;
+class ToluIconMoreGames;
 }  // namespace tolu
 
 namespace tolu::kitchen::mirel {
@@ -46,6 +47,8 @@ class TKMGameEnding : public platform::Component {
   TKMEndingResult* result = nullptr;
   TKHudCoins* hudCoins = nullptr;
   platform::SceneObject* btnHome = nullptr;
+  // The more-games icon, initialised and shown as the ending starts (may be null).
+  ToluIconMoreGames* moreGames = nullptr;
 
   // What the ending shows of a round.
   struct Round {
@@ -64,7 +67,9 @@ class TKMGameEnding : public platform::Component {
   // A new round of the same cuisine.
   void SetNext();
 
-  bool IsBanked() const { return _banked; }
+  // Whether the receipt has counted the round's coins into the counter (they were banked at game
+  // over) and raised its OK button.
+  bool IsCounted() const { return _counted; }
   TKHudUnlockedIngred* UnlockedIngred() const { return _unlockedIngred; }
 
  private:
@@ -77,7 +82,7 @@ class TKMGameEnding : public platform::Component {
   NTaskQueue* _loader = nullptr;
   TKMSystem* _sys = nullptr;
   ISceneAudioController* _sfx = nullptr;
-  bool _banked = false;
+  bool _counted = false;
   bool _leaving = false;
 };
 

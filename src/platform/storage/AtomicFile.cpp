@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -27,6 +30,17 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 
 // Flushes a folder's entries (a rename inside it) to the device. Some file systems cannot flush a
 // folder and say so with EINVAL; that is not a failure.
+#ifdef __EMSCRIPTEN__
+// In the browser the data folder lives in memory and the page copies it into the browser's
+// persistent storage (IndexedDB) in one transaction, so a closed tab keeps the whole old or the
+// whole new state; this asks the page for that copy (it runs later and never overlaps another).
+int SyncFolder(const std::filesystem::path&) {
+  EM_ASM({
+    if (Module.lkPersist) Module.lkPersist();
+  });
+  return 0;
+}
+#else
 int SyncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -35,6 +49,7 @@ int SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
   return err;
 }
+#endif
 
 bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
@@ -106,37 +121,56 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error) {
-  if (error != nullptr) error->clear();
-  const std::string what = "Could not read " + path.string() + ": ";
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead AtomicFile::ReadLimited(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+  FileRead result;
+  auto fail = [&](FileReadOutcome outcome, const std::string& why) {
+    result.outcome = outcome;
+    result.error = "Could not read " + path.string() + ": " + why;
+    return result;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno != ENOENT) Fail(error, what + IoErrorText(errno));
-    return std::nullopt;
+    // No file there, or a part of the path is no folder: nothing is stored under the name.
+    if (errno == ENOENT || errno == ENOTDIR) return result;
+    return fail(FileReadOutcome::Failed, IoErrorText(errno));
   }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    Fail(error, what + IoErrorText(EISDIR));
-    return std::nullopt;
-  }
-  std::string text;
-  if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+  if (::fstat(fd, &info) != 0) return fail(FileReadOutcome::Failed, IoErrorText(errno));
+  if (S_ISDIR(info.st_mode)) return fail(FileReadOutcome::NotAFile, IoErrorText(EISDIR));
+  if (!S_ISREG(info.st_mode)) return fail(FileReadOutcome::NotAFile, "it is a device, pipe or socket, not a file");
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (size > maxBytes)
+    return fail(FileReadOutcome::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+
+  // The file may grow while it is read: never take more than the cap.
+  result.text.reserve(static_cast<std::size_t>(size));
   char buffer[16384];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      Fail(error, what + IoErrorText(err));
-      return std::nullopt;
+      return fail(FileReadOutcome::Failed, IoErrorText(errno));
     }
     if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
+    result.text.append(buffer, static_cast<std::size_t>(n));
+    if (result.text.size() > maxBytes) {
+      result.text.clear();
+      return fail(FileReadOutcome::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+    }
   }
-  ::close(fd);
-  return text;
+  result.outcome = FileReadOutcome::Read;
+  return result;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error) {
+  FileRead read = ReadLimited(path);
+  if (error != nullptr) *error = read.error;
+  if (read.outcome != FileReadOutcome::Read) return std::nullopt;
+  return std::move(read.text);
 }
 
 std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path, std::string* error) {
