@@ -103,8 +103,8 @@ class TKMSystem : public platform::Component, public ISettingsProvider {
   // new level makes an ingredient available, the ingredient is remembered as announced and its id
   // returned; otherwise "". Not saved here (OnGameDone saves).
   std::string AddCurLvlProgress(int deltaCustomer);
-  // Counts a finished round, saves the progress and asks the ad system for an interstitial (it decides
-  // whether one shows). The new PlayCounter.
+  // Counts a finished round, saves the progress and offers the ad system an interstitial after it (its
+  // rules decide whether one shows; the cuisine just played is not promoted). The new PlayCounter.
   int OnGameDone();
   // Starts the progress over, keeping the coins, the settings and CurModeIdx; saved.
   void ResetGame();
