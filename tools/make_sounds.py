@@ -29,17 +29,26 @@ Three kinds of recipe (every key not listed is an error):
           a token is a chord-tone index or note and its length in beats, "r" a rest. Notes still
           ringing at the end of the loop are mixed into its start, so the track loops without a seam.
 
-Every clip is made the same on every run (sox runs with -R, no dither), starts at once, fades in and
-out over a few milliseconds so it never clicks, and is levelled: effects and voices to a peak of
--1 dBFS unless that makes them louder than the others (loudness is the loudest 100 ms of the clip,
-weighted like the ear, towards high frequencies); a recipe's "level" moves it from there. Music has
-no fades (it loops) and sits well under the effects. Each clip is written under a temporary name and
-renamed, so a failed run leaves no half file; clips in the folder that no recipe makes are removed.
+Every clip is made the same on every run (sox runs with -R, no dither) and starts at once. Effects and
+voices lose their DC and rumble (a 30 Hz high-pass), fade in and out over a few milliseconds so they
+never click (a voice fades in over the breath or hiss before its first vowel), and are levelled by RMS
+to one common level (EFFECT_RMS; voices VOICE_RMS, a little under), with their peak at most PEAK_DBFS
+(headroom for the sounds that overlap); a recipe's "level" lowers that by at most LEVEL_RANGE dB, and
+a recipe too spiky to reach the level under the peak is an error. A WAV carries its kind as its genre
+(a RIFF INFO IGNR of "effect" or "voice"), so the game can duck the music under voices. Music has no
+fades (it loops), sits at MUSIC_RMS, well under the effects, and peaks at most MUSIC_PEAK_DBFS. Each clip
+is written under a temporary name and renamed, so a failed run leaves no half file; clips in the folder
+that no recipe makes are removed.
+
+--check measures the built clips against these rules and prints the table of them: each clip's
+length, peak, RMS level and DC offset, a voice's hiss before its first vowel, and each music loop's
+level across its seam and at its quietest (against its median second) and the step across the seam
+(against its largest step inside); it fails when a clip breaks a rule (see check()).
 
 usage: make_sounds.py [--recipes DIR] --out ASSETS_DIR [--jobs N] [--stamp FILE] [--only NAME ...]
                       [--sox PATH] [--espeak-ng PATH]
        make_sounds.py [--recipes DIR] --names          the resource paths the recipes make
-       make_sounds.py --out ASSETS_DIR --check         length, peak and RMS level of every built clip
+       make_sounds.py [--recipes DIR] --out ASSETS_DIR --check   the built clips measured against the rules
 """
 
 import argparse
@@ -50,6 +59,7 @@ import os
 import re
 import shlex
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -58,10 +68,18 @@ from array import array
 
 RATE = 44100
 TOOLS = {"sox": "sox", "espeak-ng": "espeak-ng"}   # the programs, replaced by --sox and --espeak-ng
-PEAK_DBFS = -1.0          # where a clip's peak is set
-LOUDNESS_CEILING = -9.0   # the loudest an effect or voice may be (see loudness())
-MUSIC_LOUDNESS = -22.0    # the music's loudness, well under the effects
+PEAK_DBFS = -6.0          # the highest an effect or voice may peak: headroom for the sounds that overlap
+EFFECT_RMS = -24.0        # every effect's RMS level (a recipe's "level" lowers it by up to LEVEL_RANGE)
+VOICE_RMS = -25.0         # every voice's: a little under the effects, never above them
+LEVEL_RANGE = 1.0         # how far a recipe may set its clip under the common level
+RMS_SPREAD = 2.0          # the most the effects and voices may differ by RMS
+MUSIC_RMS = -33.0         # the music's RMS level, well under the effects (it is also ducked under voices)
+MUSIC_PEAK_DBFS = -12.0   # the highest the music may peak
+MUSIC_LENGTH = 60.0       # the shortest a music loop may be, in seconds
+DC_LIMIT = 0.001          # the largest DC offset a clip may keep (sox's "DC offset")
+ONSET_LIMIT = -30.0       # a voice's hiss before its first vowel, in dB against its RMS level, at most
 EDGE_FADE = 0.002         # seconds of fade at each end of an effect or voice
+GENRES = {"effect": "effect", "voice": "voice"}   # the genre each kind of clip carries in its WAV (INFO IGNR)
 RECIPE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "assets", "audio")
 VOICES_FILE = "voices.json"
 
@@ -220,32 +238,71 @@ def peak_db(samples):
     return db(max((abs(s) for s in samples), default=0.0))
 
 
-def loudness(path, work):
-    """The clip's loudness in dB: the RMS of its loudest 100 ms after a rough ear weighting (the
-    high-shelf and low cut that broadcast loudness uses), so a shrill whistle counts for more than a
-    dull thud of the same peak."""
-    weighted = os.path.join(work, "weighted.wav")
-    # 12 dB down first, so the shelf cannot clip a clip that peaks near full scale.
-    run(sox(path, "-b", "32", weighted, "gain", "-12", "highpass", "60", "treble", "4", "1500"), path)
-    samples = read_samples(weighted)
-    window, hop = min(RATE // 10, len(samples)), RATE // 100
-    sums = [0.0]
-    for s in samples:
-        sums.append(sums[-1] + s * s)
-    best = max(sums[start + window] - sums[start] for start in range(0, len(samples) - window + 1, hop))
-    return db(math.sqrt(best / max(1, window))) + 12.0
+def rms_db(samples):
+    return db(math.sqrt(sum(s * s for s in samples) / max(1, len(samples))))
 
 
-def finish(raw, out, where, level, fade_out, work):
-    """Levels raw (32-bit) and writes it to out as 16-bit 44.1 kHz mono, faded at both ends."""
+def voicing_onset(path, work):
+    """Seconds from the start of a spoken clip to where its low band (the vowels) first comes within
+    18 dB of its loudest: what lies before is breath and consonant noise, a hiss before the word."""
+    low = os.path.join(work, "low.wav")
+    run(sox(path, "-b", "32", low, "sinc", "-900"), path)
+    samples = read_samples(low)
+    window = RATE // 200   # 5 ms
+    energies = [sum(x * x for x in samples[i:i + window]) for i in range(0, len(samples) - window + 1, window)]
+    loudest = max(energies, default=0.0)
+    for index, energy in enumerate(energies):
+        if energy >= loudest * 10 ** (-1.8):
+            return index * window / RATE
+    return 0.0
+
+
+def tag_genre(path, genre):
+    """Appends a RIFF INFO list naming the clip's genre ("effect", "voice") to a WAV file: the game
+    reads it to tell a voice, under which the music ducks, from an effect."""
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    value = genre.encode("ascii") + b"\0"
+    if len(value) % 2:
+        value += b"\0"
+    entry = b"IGNR" + struct.pack("<I", len(value)) + value
+    if len(data) % 2:
+        data += b"\0"
+    data += b"LIST" + struct.pack("<I", 4 + len(entry)) + b"INFO" + entry
+    data[4:8] = struct.pack("<I", len(data) - 8)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def finish(raw, out, where, kind, level, fade_out, work):
+    """Writes raw (32-bit) to out as 16-bit 44.1 kHz mono: DC and rumble removed, faded at both ends
+    (a voice also over the breath before its first vowel), and levelled to the common RMS level of its
+    kind, lowered by `level`, with its peak at most PEAK_DBFS."""
     samples = read_samples(raw)
     if not samples or peak_db(samples) < -80:
         raise RecipeError(f"{where}: the recipe makes silence")
     length = len(samples) / RATE
-    gain = min(PEAK_DBFS - peak_db(samples), LOUDNESS_CEILING - loudness(raw, work)) + level
+    fade_in = EDGE_FADE
+    if kind == "voice":
+        fade_in = min(0.12, max(EDGE_FADE, voicing_onset(raw, work) + 0.005))
     fade_out = min(fade_out, length / 2)
-    run(sox(raw, "-b", "16", "-e", "signed-integer", out, "gain", f"{gain:.3f}",
-            "fade", "q", str(EDGE_FADE), "0", f"{fade_out:.4f}"), where)
+    clean = os.path.join(work, "clean.wav")
+    # 12 dB down first: the filter's ripple cannot clip a clip that peaks near full scale.
+    # A logarithmic rise: it keeps the breath low and saves its last 10 dB for the last tenth, the
+    # moment the vowel begins; a quarter sine would let most of the hiss through.
+    rise = "l" if fade_in > 0.01 else "q"
+    run(sox(raw, "-b", "32", clean, "gain", "-12", "highpass", "30", "fade", rise, f"{fade_in:.4f}", "0", "0",
+            "fade", "q", "0", "0", f"{fade_out:.4f}"), where)
+    target = (VOICE_RMS if kind == "voice" else EFFECT_RMS) + level
+    samples = read_samples(clean)
+    peak, rms = peak_db(samples), rms_db(samples)
+    if peak - rms > PEAK_DBFS - target + 0.05:
+        raise RecipeError(f"{where}: its peak stands {peak - rms:.1f} dB above its RMS level, more than the "
+                          f"{PEAK_DBFS - target:.1f} dB that reaching {target:g} dBFS RMS under a {PEAK_DBFS:g} dBFS "
+                          f"peak allows; give it a fuller body (a \"soft\" envelope) or a shorter tail")
+    gain = min(PEAK_DBFS - peak, target - rms)
+    run(sox(clean, "-b", "16", "-e", "signed-integer", out, "gain", f"{gain:.3f}"), where)
+    tag_genre(out, GENRES[kind])
 
 
 def synth_length(where, args):
@@ -290,7 +347,7 @@ def make_effect(recipe, out, work, voices):
     raw = os.path.join(work, "raw.wav")
     mix = ["-m", *[x for file in inputs for x in ("-v", "1", file)]] if len(inputs) > 1 else inputs
     run(sox(*mix, "-b", "32", raw, *words(where, data.get("effects", ""))), where)
-    finish(raw, out, where, number(where, data, "level", 0.0, -24.0, 0.0),
+    finish(raw, out, where, "effect", number(where, data, "level", 0.0, -LEVEL_RANGE, 0.0),
            number(where, data, "fade_out", 0.015, 0.002, 2.0), work)
 
 
@@ -356,7 +413,8 @@ def make_voice(recipe, out, work, voices):
             "reverse", "silence", "1", "0.002", "-50d", "reverse"), where)
     run(sox(trimmed, raw, "fade", "q", "0.003", "0", "0.05",
             *words(where, voice.get("effects", "")), *words(where, data.get("effects", ""))), where)
-    finish(raw, out, where, number(where, data, "level", voice.get("level", 0.0), -24.0, 0.0), 0.03, work)
+    finish(raw, out, where, "voice", number(where, data, "level", voice.get("level", 0.0), -LEVEL_RANGE, 0.0),
+           0.03, work)
 
 
 # ----------------------------------------------------------------------------------------------- music
@@ -519,8 +577,8 @@ def make_music(recipe, out, work, voices):
     run(sox("-m", "-v", "1", head, "-v", "1", tail, "-b", "32", folded, "trim", "0", f"{loop_frames}s"), where)
 
     samples = read_samples(folded)
-    gain = min(MUSIC_LOUDNESS - loudness(folded, work), -6.0 - peak_db(samples))
-    gain += number(where, data, "level", 0.0, -24.0, 6.0)
+    gain = min(MUSIC_RMS - rms_db(samples), MUSIC_PEAK_DBFS - peak_db(samples))
+    gain += number(where, data, "level", 0.0, -6.0, 0.0)
     level = os.path.join(work, "level.wav")
     run(sox(folded, "-b", "16", "-e", "signed-integer", level, "gain", f"{gain:.3f}"), where)
     run(sox(level, "-C", "4", out), where)
@@ -577,34 +635,107 @@ def build(recipes, out_root, voices, jobs):
 # ------------------------------------------------------------------------------------------------ check
 
 def clip_stats(path):
-    """(length s, peak dBFS, RMS dBFS) from sox's own statistics."""
+    """(length s, peak dBFS, RMS dBFS, DC offset) from sox's own statistics."""
     result = run([TOOLS["sox"], path, "-n", "stats"], path)
     values = {}
     for line in result.stderr.splitlines():
         label, _, rest = line.rpartition("  ")
         values[label.strip()] = rest.strip()
-    return float(values["Length s"]), float(values["Pk lev dB"]), float(values["RMS lev dB"])
+    return (float(values["Length s"]), float(values["Pk lev dB"]), float(values["RMS lev dB"]),
+            float(values["DC offset"]))
 
 
-def check(out_root):
-    """Prints every built clip with its length and levels; returns the clips that break the rules."""
-    audio = os.path.join(out_root, "audio")
-    clips = sorted(os.path.relpath(os.path.join(folder, f), out_root)
-                   for folder, _, files in os.walk(audio) for f in files if f.endswith((".wav", ".ogg")))
+def onset_burst(path, work):
+    """The hiss of a voice before its first vowel (an "h", a breath, an "s": its sound above 3 kHz), in
+    dB against the whole clip's RMS level; None when it opens on the vowel."""
+    before = int(voicing_onset(path, work) * RATE)
+    if before <= RATE // 100:
+        return None
+    high = os.path.join(work, "high.wav")
+    run(sox(path, "-b", "32", high, "sinc", "3000"), path)
+    return rms_db(read_samples(high)[:before]) - rms_db(read_samples(path))
+
+
+def seam(samples):
+    """How a music loop joins itself: (the level of the second around the seam in dB against the
+    loop's median second, the lowest second anywhere against the median, the step across the seam
+    against the largest step inside the loop)."""
+    second, hop = RATE, RATE // 4
+    looped = samples + samples[:second]
+    sums = [0.0]
+    for x in looped:
+        sums.append(sums[-1] + x * x)
+
+    def level(start):
+        return db(math.sqrt((sums[start + second] - sums[start]) / second))
+    levels = sorted(level(start) for start in range(0, len(samples), hop))
+    median = levels[len(levels) // 2]
+    across = level(len(samples) - second // 2)
+    largest = max(abs(b - a) for a, b in zip(samples, samples[1:]))
+    return across - median, levels[0] - median, abs(samples[0] - samples[-1]) / max(largest, 1e-9)
+
+
+def check(out_root, recipes):
+    """Prints every built clip with its length and levels, and each music loop's seam; returns the
+    problems: a clip a recipe makes that is missing, an effect or voice peaking above the headroom,
+    keeping DC or opening with a burst, effects and voices further apart by RMS than RMS_SPREAD or a
+    voice above the effects, music shorter than MUSIC_LENGTH or dipping or stepping at its seam."""
     problems = []
-    print(f"{'clip':32} {'length s':>9} {'peak dBFS':>10} {'RMS dBFS':>9} {'loudness':>9}")
-    for clip in clips:
-        length, peak, rms = clip_stats(os.path.join(out_root, clip))
+    rows = []
+    for recipe in recipes:
+        path = os.path.join(out_root, recipe.resource + recipe.extension)
+        if not os.path.exists(path):
+            problems.append(f"{recipe.resource}: not built")
+            continue
+        length, peak, rms, dc = clip_stats(path)
+        row = {"recipe": recipe, "length": length, "peak": peak, "rms": rms, "dc": dc, "notes": []}
         with tempfile.TemporaryDirectory(prefix="snd-check-") as work:
-            loud = loudness(os.path.join(out_root, clip), work)
-        notes = []
-        if peak > -0.5:
-            notes.append("peak above -0.5 dBFS")
-        if clip.startswith("audio/sfx/") and length > 1.5:
-            notes.append("long for an effect")
-        print(f"{clip:32} {length:9.3f} {peak:10.2f} {rms:9.2f} {loud:9.2f}  {'; '.join(notes)}".rstrip())
-        if notes:
-            problems.append(clip)
+            if recipe.kind == "music":
+                row["seam"] = seam(read_samples(path))
+            elif recipe.kind == "voice":
+                row["onset"] = onset_burst(path, work)
+        rows.append(row)
+
+    short = [r for r in rows if r["recipe"].kind != "music"]
+    effects = [r["rms"] for r in short if r["recipe"].kind == "effect"]
+    effect_mean = sum(effects) / len(effects) if effects else 0.0
+    for r in short:
+        if r["peak"] > PEAK_DBFS + 0.1:
+            r["notes"].append(f"peak above {PEAK_DBFS:g} dBFS")
+        if abs(r["dc"]) > DC_LIMIT:
+            r["notes"].append("DC offset")
+        if r.get("onset") is not None and r["onset"] > ONSET_LIMIT:
+            r["notes"].append("a burst at its start")
+        if r["recipe"].kind == "voice" and r["rms"] > effect_mean + 0.1:
+            r["notes"].append("louder than the effects")
+    if short:
+        loudest, quietest = max(short, key=lambda r: r["rms"]), min(short, key=lambda r: r["rms"])
+        if loudest["rms"] - quietest["rms"] > RMS_SPREAD:
+            problems.append(f"effects and voices lie {loudest['rms'] - quietest['rms']:.2f} dB apart by RMS "
+                            f"({loudest['recipe'].name} to {quietest['recipe'].name}), more than {RMS_SPREAD:g}")
+    for r in rows:
+        if r["recipe"].kind != "music":
+            continue
+        across, lowest, step = r["seam"]
+        if r["length"] < MUSIC_LENGTH:
+            r["notes"].append(f"shorter than {MUSIC_LENGTH:g} s")
+        if r["peak"] > MUSIC_PEAK_DBFS + 0.1:
+            r["notes"].append(f"peak above {MUSIC_PEAK_DBFS:g} dBFS")
+        if across < -3.0:
+            r["notes"].append("its level dips at the seam")
+        if step > 1.0:
+            r["notes"].append("a step at the seam")
+
+    print(f"{'clip':30} {'kind':6} {'length s':>8} {'peak dBFS':>9} {'RMS dBFS':>8} {'DC':>9} "
+          f"{'onset dB':>8} {'seam dB':>7} {'low dB':>6} {'step':>5}")
+    for r in rows:
+        clip = r["recipe"].resource + r["recipe"].extension
+        onset = f"{r['onset']:8.1f}" if r.get("onset") is not None else f"{'':8}"
+        extra = (f"{'':8} {r['seam'][0]:7.2f} {r['seam'][1]:6.2f} {r['seam'][2]:5.2f}" if "seam" in r
+                 else f"{onset} {'':7} {'':6} {'':5}")
+        print(f"{clip:30} {r['recipe'].kind:6} {r['length']:8.3f} {r['peak']:9.2f} {r['rms']:8.2f} "
+              f"{r['dc']:9.6f} {extra}  {'; '.join(r['notes'])}".rstrip())
+        problems += [f"{clip}: {note}" for note in r["notes"]]
     return problems
 
 
@@ -623,11 +754,13 @@ def main():
     args = parser.parse_args()
     TOOLS.update({"sox": args.sox, "espeak-ng": args.espeak})
     try:
+        recipes = load_recipes(args.recipes)
         if args.check:
             if not args.out:
                 parser.error("--check needs --out")
-            return 1 if check(args.out) else 0
-        recipes = load_recipes(args.recipes)
+            problems = check(args.out, recipes)
+            print("\n".join(problems), file=sys.stderr)
+            return 1 if problems else 0
         if args.names:
             for recipe in recipes:
                 print(recipe.resource)

@@ -106,8 +106,8 @@ void BuildSelectScene(platform::Scene& scene) {
   content::BuildSelect(scene, SelectOptions());
 }
 
-// The character list and builder (the character-building library's scenes, which the game's own
-// scenes never open; --scene CharList) carry the engine too.
+// The character list and builder (opened by the select scene's "make a friend" door; --scene CharList)
+// carry the engine too.
 void BuildCharListScene(platform::Scene& scene) {
   AddEngine(scene);
   content::BuildCharList(scene);

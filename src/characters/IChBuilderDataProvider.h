@@ -1,6 +1,7 @@
 #pragma once
 // The global system that owns the player's own characters, for the character builder and the
-// character list. This game has none; a scene that needs one must be given one.
+// character list; the kitchen also takes its characters as customers. The game registers
+// TChBuilderDataSystem.
 
 #include <memory>
 #include <vector>

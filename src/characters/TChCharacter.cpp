@@ -44,6 +44,12 @@ void TChCharacter::UpdatePartSprite(std::string_view partId, const std::string& 
 
 void TChCharacter::UpdatePartColor(const CharacterPartModel& partModel) {
   for (IChCharacterPart* part : GetParts(partModel.id)) part->UpdateColor();
+  for (IChCharacterPart* part : _parts)
+    if (nuvo::StringExt::CompareStandard(ColorSourceOf(part->Id()), partModel.id)) part->UpdateColor();
+}
+
+std::string_view TChCharacter::ColorSourceOf(std::string_view partId) {
+  return nuvo::StringExt::CompareStandard(partId, "eyebrows") ? std::string_view("hair") : std::string_view();
 }
 
 std::vector<platform::SpriteRenderer*> TChCharacter::PartRenderers() const {

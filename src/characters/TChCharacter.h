@@ -47,8 +47,12 @@ class TChCharacter : public platform::Component {
   std::vector<IChCharacterPart*> GetParts(std::string_view partId) const;
   // UpdateSprite(spriteId) on every part with that id.
   void UpdatePartSprite(std::string_view partId, const std::string& spriteId);
-  // UpdateColor() on every part whose id matches partModel.id.
+  // UpdateColor() on every part whose id matches partModel.id, and on the parts that follow its
+  // colour (ColorSourceOf).
   void UpdatePartColor(const CharacterPartModel& partModel);
+  // The part whose colour a part without a colour of its own is drawn in: the eyebrows take the
+  // hair's, so their grey art comes out a darker shade of the hair; empty for every other part.
+  static std::string_view ColorSourceOf(std::string_view partId);
   // The sprite renderer of every part that has one, in hierarchy order.
   std::vector<platform::SpriteRenderer*> PartRenderers() const;
   const std::vector<IChCharacterPart*>& Parts() const { return _parts; }

@@ -30,7 +30,18 @@ void TChCharacterPart::UpdateSprite(const std::string& spriteId) {
 void TChCharacterPart::UpdateColor() {
   if (!_model || srTarget == nullptr) return;
   const TChBuilderConfig* config = Config();
-  srTarget->color = config != nullptr ? config->GetPartColor(id, _model->color) : platform::Color::White();
+  if (config == nullptr) {
+    srTarget->color = platform::Color::White();
+    return;
+  }
+  // Without a colour of its own, a part may follow another one's (the eyebrows the hair's).
+  const std::string_view source = TChCharacter::ColorSourceOf(id);
+  if (!_model->color && !source.empty() && _character != nullptr && _character->Model() != nullptr)
+    if (const CharacterPartModelPtr followed = _character->Model()->GetPart(source); followed && followed->color) {
+      srTarget->color = config->GetPartColor(source, followed->color);
+      return;
+    }
+  srTarget->color = config->GetPartColor(id, _model->color);
 }
 
 platform::SpritePtr TChCharacterPart::SetSprite(const std::string& path) {

@@ -20,8 +20,10 @@ class TKMMenuController;
 
 class TKMMenuTitle : public platform::Component {
  public:
-  // Seconds before the drop, and of the drop.
-  static constexpr float Delay = 1.0F;
+  // Seconds before the drop, and of the drop. The menu is first seen as the scene loader's overlay
+  // fades away, about 0.4 s after the scene starts: the drop begins as it clears, so the entrance
+  // starts at once instead of after a pause on an empty kitchen.
+  static constexpr float Delay = 0.4F;
   static constexpr float Duration = 0.5F;
   // The curve's control point: this share of the way from the start to the place, moved Overshoot
   // world units down.

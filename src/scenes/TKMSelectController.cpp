@@ -155,6 +155,11 @@ void TKMSelectController::ToMainMenu() {
   LoadScene(TKMConstants::SceneMenu);
 }
 
+void TKMSelectController::ToCharacterList() {
+  if (_sfx != nullptr) _sfx->Play(TKMConstants::SfxTap);
+  LoadScene(TKMConstants::SceneCharList);
+}
+
 void TKMSelectController::ShowSettings() {
   if (popSettings != nullptr) popSettings->Show();
 }

@@ -89,6 +89,8 @@ class TKMSelectController : public platform::Component, public nuvo::ISceneContr
   void SetCharacterIdx(int newIdx, bool animate);
   // The back button: "tap" and the menu scene.
   void ToMainMenu();
+  // The "make a friend" door: "tap" and the character list scene.
+  void ToCharacterList();
   // The settings button: opens the settings panel.
   void ShowSettings();
   // The coin counter: opens the coin shop.

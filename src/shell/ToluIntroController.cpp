@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/NEngine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "shell/NTaskQueue.h"
 #include "tween/NBezierCurve.h"
 
 namespace tolu {
@@ -74,7 +76,16 @@ void ToluIntroController::ShowAlongArc(platform::SpriteRenderer& sprite, float o
 }
 
 void ToluIntroController::LoadNextScene() {
-  if (platform::SceneManager* scenes = platform::SceneManager::Active()) scenes->LoadScene(nextSceneIdx);
+  const int index = nextSceneIdx;
+  auto load = [index] {
+    if (platform::SceneManager* scenes = platform::SceneManager::Active()) scenes->LoadScene(index);
+  };
+  nuvo::NEngine* engine = nuvo::NEngine::Instance();
+  if (NTaskQueue* loader = engine != nullptr ? engine->GetSystem<NTaskQueue>(false) : nullptr) {
+    loader->Load({NTaskQueue::Task(load, 0.0F, 0.0F)});
+  } else {
+    load();
+  }
 }
 
 }  // namespace tolu

@@ -1,7 +1,9 @@
 #pragma once
 // The splash: after half a second the jingle plays and two pieces of the studio's emblem swing up
 // into place one after the other, each along a short arc while fading in; a second later the game
-// moves on to the scene of build index nextSceneIdx, directly (not through the scene loader).
+// moves on to the scene of build index nextSceneIdx through the engine's scene loader, so the splash
+// fades out behind its overlay and the next scene is first seen already built as the overlay fades
+// away (directly, a plain cut, when there is no loader).
 
 #include <functional>
 #include <optional>

@@ -153,3 +153,35 @@ TEST_F(TChCharacterTest, WithoutConfigurationPartsAreUntinted) {
 }
 
 }  // namespace
+
+namespace {
+
+const tolu::charbuilding::TChColorRangeData kHairBlack{"black", {0.5F, 0.4F, 0.4F, 1.0F}, {0.2F, 0.2F, 0.2F, 1.0F}};
+const tolu::charbuilding::TChColorRangeData kBrowsGold{"gold", {1.0F, 0.9F, 0.5F, 1.0F}, {0.9F, 0.7F, 0.3F, 1.0F}};
+
+// Eyebrows without a colour of their own are drawn in the hair's colour (their grey art then reads as
+// a darker shade of it) and follow a change of the hair's colour; eyebrows with their own colour keep
+// it, and so do all other parts.
+TEST_F(TChCharacterTest, EyebrowsWithoutAColourFollowTheHair) {
+  AddSprites({"hair_a"});
+  config->partModels.push_back({"hair", {kHairBlack}, {"a"}});
+  config->partModels.push_back({"eyebrows", {kBrowsGold}, {"a"}});
+  TChCharacterPart& hair = AddPart(*root, "Hair", "hair");
+  auto model = Model();
+  model->AddPart({"eyebrows", "a", std::nullopt});  // before the hair, as the game's models list them
+  const auto hairEntry = model->AddPart({"hair", "a", ColorModel("black", 0.0F)});
+  character->InitCharacter(nullptr, config, model, "");
+  EXPECT_TRUE(SameColor(brows->srTarget->color, kHairBlack.bottomLimit));
+  EXPECT_TRUE(SameColor(hair.srTarget->color, kHairBlack.bottomLimit));
+
+  hairEntry->color = ColorModel("black", 1.0F);
+  character->UpdatePartColor(*hairEntry);
+  EXPECT_TRUE(SameColor(brows->srTarget->color, kHairBlack.topLimit)) << "the brows follow the new hair colour";
+
+  model->GetPart("eyebrows")->color = ColorModel("gold", 0.0F);
+  character->UpdatePartColor(*model->GetPart("eyebrows"));
+  EXPECT_TRUE(SameColor(brows->srTarget->color, kBrowsGold.bottomLimit)) << "their own colour wins";
+  EXPECT_TRUE(TChCharacter::ColorSourceOf("nose").empty());
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 // placeholder makes a new character and the builder opens on it; there its hair gets another sprite
 // and another colour; the back button saves and returns to the list, which shows it. Then the game
 // is started again (a new app on the same data folder) and the list shows the character as it was
-// left, saved in "chars.json". Each step is drawn into LK_RENDER_DIR/characters-<step>.png.
+// left, saved in "chars.json". And a friend made behind the select scene's "make a friend" door comes
+// to the kitchen as a customer in the next round, served by the finger like any other. Each step is
+// drawn into LK_RENDER_DIR/characters-<step>.png.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -30,7 +32,11 @@
 #include "characters/TChSelectCharItem.h"
 #include "content/charbuilder/CharBuilderScene.h"
 #include "content/charlist/CharListScene.h"
+#include "content/kitchen/GameScene.h"
+#include "content/select/SelectScene.h"
 #include "core/NEngine.h"
+#include "kitchen/game/TKMCustomer.h"
+#include "kitchen/game/TKMGameController.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/device/PlatformInfo.h"
@@ -50,7 +56,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/TKMSelectCharacter.h"
+#include "scenes/TKMSelectController.h"
 #include "shell/ToluSceneLoader.h"
+#include "support/KitchenFinger.h"
 
 namespace {
 
@@ -100,8 +109,8 @@ class CharactersTest : public ::testing::Test {
     platform::DataFolder::SetOverride({});
   }
 
-  // Starts the game on a 1920 x 1080 headless screen that can be drawn, in the character list.
-  void Start() {
+  // Starts the game on a 1920 x 1080 headless screen that can be drawn, in the scene first.
+  void Start(const char* first = content::kCharListScene) {
     application.reset();
     platform::Random::Seed(20261224);
     application = std::make_unique<platform::App>();
@@ -118,13 +127,13 @@ class CharactersTest : public ::testing::Test {
                          [](platform::Scene& s) { content::BuildCharList(s); });
     CharsRegisterMissing(application->Scenes(), content::kCharBuilderScene, 21,
                          [](platform::Scene& s) { content::BuildCharBuilder(s); });
-    ASSERT_TRUE(application->Scenes().LoadSceneNow(content::kCharListScene));
+    ASSERT_TRUE(application->Scenes().LoadSceneNow(first));
     Step();
     loader = nuvo::NEngine::Instance()->GetSystem<tolu::ToluSceneLoader>();
     characters = nuvo::NEngine::Instance()->GetSystem<cb::TChBuilderDataSystem>();
     ASSERT_NE(loader, nullptr);
     ASSERT_NE(characters, nullptr);
-    WaitFor(content::kCharListScene);
+    WaitFor(first);
   }
 
   platform::Scene& ActiveScene() { return *application->Scenes().ActiveScene(); }
@@ -190,6 +199,32 @@ class CharactersTest : public ::testing::Test {
   }
 
   cb::TChSelectCharController* List() { return FindComponent<cb::TChSelectCharController>("CharListController"); }
+  cb::TChBuilderController* Builder() { return FindComponent<cb::TChBuilderController>("BuilderController"); }
+
+  // In the builder: the hair button, then the first hair picture not worn; the sprite id now worn.
+  std::string TapAnotherHair(cb::TChBuilderController& builder, const cb::CharacterPartModelPtr& hair) {
+    cb::TChBuilderUIPartBtn* hairBtn = nullptr;
+    for (cb::TChBuilderUIPartBtn* btn : builder.btnContainer->Items())
+      if (btn->Id() == "hair") hairBtn = btn;
+    if (hairBtn == nullptr) {
+      ADD_FAILURE() << "no hair button";
+      return {};
+    }
+    TapScreen(UiPoint(hairBtn->Owner()), 0.5F);
+    EXPECT_EQ(builder.SelectedPartModel, hair);
+    for (cb::TChBuilderUIPartPickerItem* item : builder.partPicker->ActiveItems()) {
+      if (item->IsSelected) continue;
+      TapScreen(UiPoint(item->Owner()), 0.3F);
+      break;
+    }
+    return hair->spriteId;
+  }
+  // Taps the object at path in the active scene.
+  void TapPath(const std::string& path, float settle = 0.3F) {
+    SceneObject* obj = ActiveScene().Find(path);
+    ASSERT_NE(obj, nullptr) << path;
+    TapScreen(UiPoint(*obj), settle);
+  }
 
   lktest::TempFolder data;
   fs::path dataDir;
@@ -214,7 +249,7 @@ TEST_F(CharactersTest, ACharacterMadeInTheListAndDressedInTheBuilderIsThereAfter
   WaitFor(content::kCharBuilderScene);
   Shot("2-builder");
 
-  cb::TChBuilderController* builder = FindComponent<cb::TChBuilderController>("BuilderController");
+  cb::TChBuilderController* builder = Builder();
   ASSERT_NE(builder, nullptr);
   ASSERT_NE(builder->SceneStarter(), nullptr);
   ASSERT_EQ(builder->Model(), made) << "the builder edits the selected character itself";
@@ -223,21 +258,8 @@ TEST_F(CharactersTest, ACharacterMadeInTheListAndDressedInTheBuilderIsThereAfter
   const std::string oldSprite = hair->spriteId;
   const std::string oldColor = hair->color ? hair->color->id : "";
 
-  // The hair button, then a hair sprite other than the one worn.
-  cb::TChBuilderUIPartBtn* hairBtn = nullptr;
-  for (cb::TChBuilderUIPartBtn* btn : builder->btnContainer->Items())
-    if (btn->Id() == "hair") hairBtn = btn;
-  ASSERT_NE(hairBtn, nullptr);
-  TapScreen(UiPoint(hairBtn->Owner()), 0.5F);
-  ASSERT_EQ(builder->SelectedPartModel, hair);
-  std::string newSprite;
-  for (cb::TChBuilderUIPartPickerItem* item : builder->partPicker->ActiveItems()) {
-    if (item->IsSelected) continue;
-    TapScreen(UiPoint(item->Owner()), 0.3F);
-    newSprite = hair->spriteId;
-    break;
-  }
-  ASSERT_NE(newSprite, oldSprite) << "tapping another picture changes the hair";
+  // A hair sprite other than the one worn.
+  ASSERT_NE(TapAnotherHair(*builder, hair), oldSprite) << "tapping another picture changes the hair";
 
   // The colour extension, then a colour other than the one worn.
   SceneObject* disc = ActiveScene().Find("Canvas/PartButtons/PartBtn_hair/Color/Circle");
@@ -259,9 +281,7 @@ TEST_F(CharactersTest, ACharacterMadeInTheListAndDressedInTheBuilderIsThereAfter
   const std::string dressed = made->ToJson();
 
   // Back: saved, and the list shows the character on the podium after the placeholder's.
-  SceneObject* back = ActiveScene().Find("Canvas/Top/BtnBack");
-  ASSERT_NE(back, nullptr);
-  TapScreen(UiPoint(*back));
+  TapPath("Canvas/Top/BtnBack");
   WaitFor(content::kCharListScene);
   EXPECT_EQ(SavedCharacters()["characters"].size(), 1U);
   EXPECT_EQ(SavedCharacters()["characters"][0].dump(), json::parse(dressed).dump());
@@ -292,6 +312,80 @@ TEST_F(CharactersTest, ACharacterMadeInTheListAndDressedInTheBuilderIsThereAfter
   }
   EXPECT_TRUE(hairDrawn);
   Shot("5-list-restarted");
+}
+
+// The select scene's door leads to the list; a friend made there and dressed in the builder comes to
+// the next round as one of the customers, wearing what the player chose, and is served like any other.
+// The round works on a copy: the saved friend is as the builder left it.
+TEST_F(CharactersTest, AFriendMadeBehindTheSelectDoorComesToTheKitchenAsACustomer) {
+  Start(content::kSelectScene);
+  Shot("6-select-door");
+  TapPath("Canvas/BtnFriend");
+  WaitFor(content::kCharListScene);
+  cb::TChSelectCharController* list = List();
+  ASSERT_NE(list, nullptr);
+  TapScreen(SpritePoint(*list->PlaceholderItem()->srPodium));
+  ASSERT_EQ(characters->UnlockedCharacters().size(), 1U);
+  const cb::CharacterModelPtr made = characters->UnlockedCharacters()[0];
+  WaitFor(content::kCharBuilderScene);
+  cb::TChBuilderController* builder = Builder();
+  ASSERT_NE(builder, nullptr);
+  const std::string hairSprite = TapAnotherHair(*builder, made->GetPart("hair"));
+  const std::string dressed = made->ToJson();
+
+  // Back to the list, back to the select scene, and the centred chef starts a round.
+  TapPath("Canvas/Top/BtnBack");
+  WaitFor(content::kCharListScene);
+  TapPath("Canvas/Top/BtnBack");
+  WaitFor(content::kSelectScene);
+  auto* select = FindComponent<tolu::kitchen::mirel::TKMSelectController>("SelectController");
+  ASSERT_NE(select, nullptr);
+  ASSERT_NE(select->CurCharacter(), nullptr);
+  const platform::Vec3 chest = select->CurCharacter()->GetTransform().Position() + platform::Vec3{0.0F, 0.8F, 0.0F};
+  TapScreen(select->renderCamera->WorldToScreenPoint(chest).XY());
+  WaitFor(content::kGameScene);
+  auto* round = FindComponent<tolu::kitchen::mirel::TKMGameController>("GameController");
+  ASSERT_NE(round, nullptr);
+
+  // One customer of the pool wears the friend, as a copy.
+  tolu::kitchen::mirel::TKMCustomer* friendCustomer = nullptr;
+  for (tolu::kitchen::mirel::TKMCustomer* customer : round->AllCustomers)
+    if (customer->CharModel != nullptr && customer->CharModel->id == made->id) friendCustomer = customer;
+  ASSERT_NE(friendCustomer, nullptr) << "the friend is among the round's customers";
+  EXPECT_NE(friendCustomer->CharModel, made);
+  EXPECT_EQ(friendCustomer->CharModel->ToJson(), dressed);
+
+  // The round, served by the finger; the friend comes to the counter and is served.
+  bool friendServed = false;
+  int frames = CharsFrames(400.0F);
+  while (!round->IsGameOver.Value && frames-- > 0) {
+    if (!test_support::RoundWaitsForTap(*round)) {
+      Step();
+      continue;
+    }
+    const bool atCounter = round->CurCustomer() == friendCustomer;
+    if (atCounter && friendCustomer->Likes == 0) {
+      Shot("7-kitchen-friend");
+      bool hairDrawn = false;
+      for (cb::IChCharacterPart* part : friendCustomer->character->GetParts("hair")) {
+        ASSERT_NE(part->Renderer(), nullptr);
+        ASSERT_NE(part->Renderer()->sprite, nullptr);
+        hairDrawn = true;
+      }
+      EXPECT_TRUE(hairDrawn);
+      EXPECT_EQ(friendCustomer->CharModel->GetPart("hair")->spriteId, hairSprite);
+    }
+    tolu::kitchen::mirel::TKMGameHudIngred* button = test_support::NextWantedButton(*round);
+    if (button == nullptr) {
+      Step();
+      continue;
+    }
+    TapScreen(UiPoint(button->Owner()), 0.35F);
+    friendServed = friendServed || friendCustomer->Likes > 0;
+  }
+  ASSERT_TRUE(round->IsGameOver.Value) << "the round did not end";
+  EXPECT_TRUE(friendServed) << "the friend never came to the counter";
+  EXPECT_EQ(SavedCharacters()["characters"][0].dump(), json::parse(dressed).dump());
 }
 
 }  // namespace

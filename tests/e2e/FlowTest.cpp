@@ -26,6 +26,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/select/SelectScene.h"
 #include "core/NEngine.h"
+#include "kitchen/game/TBQHudCoins.h"
 #include "kitchen/game/TKMCharacterAccessory.h"
 #include "kitchen/game/TKMCustomer.h"
 #include "kitchen/game/TKMEndingReceipt.h"
@@ -61,6 +62,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/TKMMenuBtnPlay.h"
+#include "scenes/TKMMenuController.h"
+#include "scenes/TKMMenuTitle.h"
 #include "scenes/TKMSelectCharacter.h"
 #include "scenes/TKMSelectController.h"
 #include "scenes/TKMSelectPanel.h"
@@ -78,6 +81,8 @@
 #include "scenes/panels/TKMSettings.h"
 #include "scenes/panels/TKMStore.h"
 #include "support/HeadlessGame.h"
+#include "support/KitchenFinger.h"
+#include "tween/ToluResponsiveText.h"
 
 namespace {
 
@@ -268,10 +273,7 @@ class FlowTest : public test_support::HeadlessGameTest {
   void PlayRound(TKMGameController& round) {
     int frames = FlowFrames(400.0F);
     while (!round.IsGameOver.Value && frames-- > 0) {
-      const auto* customer = round.CurCustomer();
-      const bool waiting = round.IsGameStarted.Value && !round.IsPausedState.Value && customer != nullptr &&
-                           !customer->IsMoving() && !round.IsCustomerTransitioning();
-      TKMGameHudIngred* button = waiting ? NextButton(round) : nullptr;
+      TKMGameHudIngred* button = test_support::RoundWaitsForTap(round) ? test_support::NextWantedButton(round) : nullptr;
       if (button == nullptr) {
         Step();
         continue;
@@ -280,18 +282,6 @@ class FlowTest : public test_support::HeadlessGameTest {
       Run(0.35F);
     }
     ASSERT_TRUE(round.IsGameOver.Value) << "the round did not end";
-  }
-  static TKMGameHudIngred* NextButton(const TKMGameController& round) {
-    for (TKOrderType type : {TKOrderType::Food, TKOrderType::Drink, TKOrderType::Side}) {
-      const auto* part = round.bubbleOrder->Handler(type);
-      const std::string id = part != nullptr ? part->NextWanted() : std::string();
-      if (id.empty()) continue;
-      for (TKMGameHudIngred* b : round.hudIngreds)
-        if (b != nullptr && b->Id == id && !b->IsLocked && b->Owner().ActiveInHierarchy()) return b;
-      ADD_FAILURE() << "no button for " << id;
-      return nullptr;
-    }
-    return nullptr;
   }
 
   // ---- The steps, in the order a child plays them.
@@ -649,6 +639,37 @@ TEST_F(FlowTest, AFirstStartPlayedThroughByTapsSavesEveryStep) {
   ASSERT_NO_FATAL_FAILURE(SwitchesOff());
   ASSERT_NO_FATAL_FAILURE(ParentsCorner());
   ASSERT_NO_FATAL_FAILURE(ResetNoThenYes());
+}
+
+// The splash fades into the menu behind the scene loader's overlay: the switch happens while the
+// overlay covers the screen, and in every frame in which the menu shows through it the menu is whole
+// (the settings panel closed, the coin counter at the player's coins) and its entrance under way by
+// the time the overlay has gone.
+TEST_F(FlowTest, TheSplashFadesIntoAMenuThatIsNeverSeenHalfBuilt) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  auto overlay = [this] {
+    const platform::CanvasGroup* group = loader->canvasGroup;
+    return group->Owner().ActiveInHierarchy() ? group->alpha : 0.0F;
+  };
+  int menuFrames = 0;
+  for (int i = FlowFrames(10.0F); i > 0 && !Settled(content::kMenuScene); --i) {
+    Step();
+    if (Active() != content::kMenuScene) continue;
+    auto* menu = Find("MenuController")->GetComponent<tolu::kitchen::mirel::TKMMenuController>();
+    ASSERT_NE(menu, nullptr);
+    if (menuFrames++ == 0) {
+      EXPECT_FLOAT_EQ(overlay(), 1.0F) << "the menu's first frame is under the whole overlay: a fade, not a cut";
+    }
+    if (overlay() >= 1.0F) continue;
+    SCOPED_TRACE("menu frame " + std::to_string(menuFrames));
+    EXPECT_FALSE(menu->popSettings->Owner().ActiveInHierarchy()) << "no settings panel before it is opened";
+    ASSERT_NE(menu->hudCoins->txt, nullptr);
+    EXPECT_EQ(menu->hudCoins->txt->Text->text, std::to_string(sys->Coins()));
+  }
+  ASSERT_TRUE(Settled(content::kMenuScene)) << Active();
+  auto* menu = Find("MenuController")->GetComponent<tolu::kitchen::mirel::TKMMenuController>();
+  EXPECT_TRUE(menu->title->IsAnimating());
+  EXPECT_LT(menu->title->GetTransform().Position().y, menu->title->StartPos().y) << "the title drops as the overlay goes";
 }
 
 }  // namespace

@@ -133,12 +133,16 @@ class MenuTest : public testing::Test {
 };
 
 TEST_F(MenuTest, TheEntranceRunsTitleChefButtonInTurnAndOnlyThenTakesTaps) {
-  // The title's 1 s wait and 0.5 s drop, the chef's 0.3 s rise, the button's 0.5 s wait and 0.2 s
-  // arrival: 2.5 s before play can be tapped. A tap until then does nothing at all.
+  // The title's 0.4 s wait and 0.5 s drop, the chef's 0.3 s rise, the button's 0.5 s wait and 0.2 s
+  // arrival: 1.9 s before play can be tapped. A tap until then does nothing at all.
+  const float landed = TKMMenuTitle::Delay + TKMMenuTitle::Duration;
+  const float risen = landed + TKMMenuCharacter::RiseDuration;
+  const float arrived = risen + TKMMenuBtnPlay::ArriveDelay + TKMMenuBtnPlay::ArriveDuration;
+  ASSERT_NEAR(arrived, 1.9F, 1e-5F);
   bool triedEarly = false;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (!triedEarly && now >= 2.4F) {
+        if (!triedEarly && now >= arrived - 0.1F) {
           EXPECT_FALSE(button->CanTap());
           button->OnPointerClick({});
           triedEarly = true;
@@ -146,10 +150,10 @@ TEST_F(MenuTest, TheEntranceRunsTitleChefButtonInTurnAndOnlyThenTakesTaps) {
         return button->CanTap();
       },
       4.0F));
-  EXPECT_NEAR(now, 2.5F, kFrameSlack);
+  EXPECT_NEAR(now, arrived, kFrameSlack);
   EXPECT_TRUE(triedEarly);
 
-  const std::vector<std::pair<std::string, float>> expected = {{"pop", 1.5F}, {"hi", 1.8F}, {"pop", 2.5F}};
+  const std::vector<std::pair<std::string, float>> expected = {{"pop", landed}, {"hi", risen}, {"pop", arrived}};
   ASSERT_EQ(sfx->played.size(), expected.size()) << "the early tap played nothing";
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(sfx->played[i].first, expected[i].first);

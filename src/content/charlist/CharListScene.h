@@ -20,8 +20,8 @@ inline constexpr const char* kCharListScene = "CharList";
 struct CharListOptions {
   // Where a picked character is edited.
   std::string builderScene = "CharBuilder";
-  // Where the back button leads.
-  std::string backScene = "Menu";
+  // Where the back button leads: the select scene, whose "make a friend" door opens the list.
+  std::string backScene = "Select";
   // The price the placeholder shows (the list does not charge it).
   int addFee = 20;
 };

@@ -22,7 +22,11 @@
 #include "content/kitchen/ServingTray.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
+#include "input_ui/NParticlePool.h"
 #include "input_ui/NTappableUI.h"
+#include "kitchen/game/TBQGameTutorFinger.h"
+#include "kitchen/game/TKGameTray.h"
+#include "platform/particles/ParticleSystem.h"
 #include "kitchen/game/TKMGameController.h"
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "kitchen/game/TKMGamePause.h"
@@ -73,6 +77,60 @@ void LeaveRound(const std::string& scene) {
   }
 }
 
+// A burst of the serve moment and of a landing ingredient: count particles of the sprite at path,
+// thrown out over the cone about `up` at speed, living life seconds, growing by grow as they fade.
+struct BurstDef {
+  const char* name = "Burst";
+  const char* path = "fx/puff";
+  int count = 8;
+  platform::RandomRange life{0.4F, 0.55F};
+  platform::RandomRange speed{1.5F, 3.0F};
+  float cone = 360.0F;
+  float gravity = 0.0F;
+  platform::RandomRange size{0.4F, 0.6F};
+  float grow = 1.5F;
+  platform::Color color = platform::Color::White();
+  int order = kSortBubble + 45;
+};
+
+platform::TemplatePtr BurstTemplate(const BurstDef& def) {
+  return platform::Template::Create(def.name, [def](SceneObject& root) {
+    auto& ps = root.AddComponent<platform::ParticleSystem>();
+    ps.duration = def.life.max;
+    ps.maxParticles = def.count;
+    ps.burstCount = def.count;
+    ps.startLifetime = def.life;
+    ps.startSpeed = def.speed;
+    ps.coneAngle = def.cone;
+    ps.gravity = def.gravity;
+    ps.startSize = def.size;
+    ps.endSizeScale = def.grow;
+    ps.startColor = def.color;
+    ps.endColor = {def.color.r, def.color.g, def.color.b, 0.0F};
+    ps.rotationSpeed = {-120.0F, 120.0F};
+    ps.sprite = LoadKitchenSprite(def.path, "kitchen effect");
+    ps.sortingOrder = def.order;
+    ps.simulationSpace = platform::SimulationSpace::World;
+  });
+}
+
+// The kitchen's pooled effects: the puff where an ingredient lands, the customer's cheer of hearts and
+// stars, the sparkles of a perfect order.
+nuvo::NParticlePool& BuildKitchenFx(platform::Scene& scene) {
+  auto& pool = scene.CreateObject("Fx").AddComponent<nuvo::NParticlePool>();
+  const BurstDef puff{.name = "Puff", .count = 7, .speed = {0.8F, 1.6F}, .size = {0.35F, 0.5F},
+                      .color = {1.0F, 1.0F, 1.0F, 0.9F}};
+  const BurstDef hearts{.name = "Cheer", .path = "ui/heart", .count = 9, .life = {0.8F, 1.1F}, .speed = {2.5F, 4.5F},
+                        .cone = 120.0F, .gravity = -3.0F, .size = {0.5F, 0.8F}, .grow = 1.1F};
+  const BurstDef sparkles{.name = "Sparkle", .path = "fx/sparkle", .count = 12, .life = {0.6F, 0.9F},
+                          .speed = {1.5F, 3.5F}, .size = {0.35F, 0.6F}, .grow = 0.6F,
+                          .color = {1.0F, 0.95F, 0.6F, 1.0F}};
+  pool.templates.push_back({BurstTemplate(puff), tolu::kitchen::mirel::TKGameTray::FxPuff, 3, true});
+  pool.templates.push_back({BurstTemplate(hearts), TKMGameController::FxCheer, 1, true});
+  pool.templates.push_back({BurstTemplate(sparkles), TKMGameController::FxSparkle, 1, true});
+  return pool;
+}
+
 }  // namespace
 
 void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
@@ -100,7 +158,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   tolu::kitchen::mirel::TKMGamePause& pause = BuildPausePanel(ui, [&controller] { controller.Resume(); });
   pause.loadScene = LeaveRound;
   tolu::ToluCookNotif& notif = BuildNotification(ui);
-  BuildTutorFinger(ui);
+  tolu::kitchen::mirel::TBQGameTutorFinger& finger = BuildTutorFinger(ui);
   RegisterKitchenHudTemplates();
   RegisterKitchenEndingTemplates();
 
@@ -120,6 +178,9 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   controller.rootCanvas = &canvas.GetRectTransform();
   controller.pause = &pause;
   controller.txtIntro = hud.txtIntro;
+  controller.tutorFinger = &finger;
+  // The bot plays as a player who has learnt.
+  controller.teach = !options.autoplay;
   decor.levelFill = hud.levelFill;
   decor.buttons = buttons;
 
@@ -127,6 +188,8 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   SceneObject& sfxObj = scene.CreateObject("SceneSfx");
   auto& sfx = sfxObj.AddComponent<tolu::ToluSceneSfxManager>();
   sfx.audioSource = &sfxObj.AddComponent<platform::AudioSource>();
+
+  nuvo::NParticlePool& fx = BuildKitchenFx(scene);
 
   auto& runner = scene.CreateObject("Rounds").AddComponent<KitchenRoundRunner>();
   runner.controller = &controller;
@@ -157,10 +220,10 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
     closer.pointerId = bot.pointerId;
   }
 
-  // Controllers in the order they are initialised: the sound player and the notification box first,
-  // since the round and its pieces look them up.
+  // Controllers in the order they are initialised: the sound player, the effects and the notification
+  // box first, since the round and its pieces look them up.
   auto& starter = scene.CreateObject("SceneStarter").AddComponent<nuvo::SceneStarter>();
-  starter.m_sceneControllerObjs = {&sfxObj, &notif.Owner(), &decor.Owner(), &controllerObj};
+  starter.m_sceneControllerObjs = {&sfxObj, &fx.Owner(), &notif.Owner(), &decor.Owner(), &controllerObj};
 }
 
 }  // namespace content

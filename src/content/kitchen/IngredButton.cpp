@@ -11,6 +11,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "content/kitchen/UiPieces.h"
 
 namespace content {
 namespace {
@@ -55,15 +57,34 @@ tolu::kitchen::mirel::TKMGameHudIngred& BuildIngredButton(SceneObject& canvasPar
   rt.SetAnchoredPosition({centreX - kKitchenReferenceWidth / 2.0F, kKitchenReferenceHeight / 2.0F - centreY});
   auto& button = obj.AddComponent<tolu::kitchen::mirel::TKMGameHudIngred>();
 
-  button.imgBase = &AddImage(obj, "Base", {}, "kitchen/button_ingred");
+  // The glow breathes behind the key while the tutorial points at it.
+  Image& glow = AddImage(obj, "Glow", {0.0F, kFaceLift}, "fx/glow");
+  glow.GetRectTransform().SetSizeDelta({kIngredKey * 1.45F, kIngredKey * 1.45F});
+  glow.color = {1.0F, 0.93F, 0.45F, 1.0F};
+  glow.Owner().SetActive(false);
+  button.imgGlow = &glow;
+
+  // The key and its pictures squash and shake together, about the key's centre.
+  SceneObject& face = obj.GetScene().CreateObject("Face", &obj);
+  RectTransform::Of(face).SetSizeDelta({kIngredKey, kIngredKey});
+  button.face = &face.GetTransform();
+  button.imgBase = &AddImage(face, "Base", {}, "kitchen/button_ingred");
   button.sprBaseLocked = LoadSprite("kitchen/button_ingred_locked");
-  Image& content = AddImage(obj, "Content", {0.0F, kFaceLift});
+  Image& content = AddImage(face, "Content", {0.0F, kFaceLift});
   content.GetRectTransform().SetLocalScale({kThumbScale, kThumbScale, 1.0F});
   content.Owner().SetActive(false);
   button.imgContent = &content;
-  Image& lock = AddImage(obj, "Lock", {0.0F, kFaceLift}, "kitchen/lock");
+  Image& lock = AddImage(face, "Lock", {0.0F, kFaceLift}, "kitchen/lock");
   lock.Owner().SetActive(false);
   button.imgLocked = &lock;
+
+  // The level that opens a locked ingredient: a star badge with the number, over the padlock's corner.
+  Image& badge = AddImage(face, "Badge", {kIngredKey * 0.3F, kIngredKey * 0.28F}, "ui/star");
+  badge.GetRectTransform().SetSizeDelta({84.0F, 84.0F});
+  platform::TextLabel& number = ui::AddLabel(badge.Owner(), "Level", "1", 40.0F, {0.0F, -4.0F}, {80.0F, 60.0F});
+  badge.Owner().SetActive(false);
+  button.badge = &badge.Owner();
+  button.txtBadge = &number;
   return button;
 }
 

@@ -83,11 +83,12 @@ Vec2 FromTop(float x, float y) { return {x - kKitchenReference.x / 2.0F, -y}; }
 // One HUD counter: a pill (ui/hud_panel) with an icon over its left end and the number in the rest,
 // in a group of 250 x 104 units centred at x of the HUD row. The number's label is returned.
 constexpr Vec2 kCounterSize{250.0F, 104.0F};
-TextLabel& AddCounter(SceneObject& group, std::string_view icon, float pillWidth) {
+TextLabel& AddCounter(SceneObject& group, std::string_view icon, float pillWidth, Image** iconOut = nullptr) {
   const float left = -kCounterSize.x / 2.0F;
   const float pillLeft = left + 50.0F;
   AddSliced(group, "Panel", "ui/hud_panel", {pillLeft + pillWidth / 2.0F, 0.0F}, {pillWidth, 88.0F});
   Image& iconImage = AddImage(group, "Icon", icon, {pillLeft, 0.0F});
+  if (iconOut != nullptr) *iconOut = &iconImage;
   const float iconRight = pillLeft + iconImage.GetRectTransform().Size().x / 2.0F;
   const float textRight = pillLeft + pillWidth - 24.0F;
   return AddLabel(group, "Text", "0", 52.0F, {(iconRight + textRight) / 2.0F, -2.0F}, {textRight - iconRight, 80.0F});
@@ -136,7 +137,9 @@ KitchenHud BuildKitchenHud(SceneObject& canvas, std::function<void()> onPause) {
 
   SceneObject& coins = AddHudGroup(root, "HudCoins", 665.0F, kCounterSize);
   hud.coins = &coins.AddComponent<tolu::kitchen::mirel::TKHudCoins>();
-  hud.coins->txt = &AddCounter(coins, "ui/coin", 200.0F);
+  Image* coinIcon = nullptr;
+  hud.coins->txt = &AddCounter(coins, "ui/coin", 200.0F, &coinIcon);
+  hud.coins->landing = &coinIcon->GetTransform();
   hud.coins->maxAnimCount = 10;
   hud.coins->templateAnim = FlyingCoinTemplate();
 

@@ -80,6 +80,8 @@ mirel::TKGameTray& BuildTray(SceneObject& parent) {
   side.srTarget = &AddSprite(side.Owner(), "Target", {}, kSortTray + 1, nullptr, kFoodScale);
 
   tray.items = {&food, &drink, &side};
+  // A refused ingredient hopping off (relaxed play), over everything on the tray.
+  tray.srBouncer = &AddSprite(root, "Bouncer", {}, kSortTray + 20, nullptr, kFoodScale);
   return tray;
 }
 

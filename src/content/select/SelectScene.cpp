@@ -267,6 +267,14 @@ void BuildSelect(platform::Scene& scene, const SelectSceneOptions& options) {
   controller.txtCurGameMode = &name;
   controller.txtGameModeOnLocked = &lockedName;
   controller.bottomPanel = &panel;
+  // The "make a friend" door, on the panel's top edge at the right, where the tabs leave room.
+  Image& friendBtn = AddSliced(ui, "BtnFriend", "select/button_buy", {470.0F, kPanelAt.y + kPanelSize.y / 2.0F + 42.0F},
+                               {400.0F, 96.0F}, true, kBottomCentre);
+  AddImage(friendBtn.Owner(), "Icon", "select/icon_friend", {-150.0F, 8.0F}, 0.9F);
+  AddLabel(friendBtn.Owner(), "Text", tolu::ToluTexts::Get("make_friend", "make a friend"), 40.0F, {46.0F, 2.0F},
+           {290.0F, 80.0F}, kWhite);
+  MakeButton(friendBtn.Owner(), [c] { c->ToCharacterList(); });
+
   controller.hudCoins = &coins;
   controller.hudLvlProgress = &level;
   controller.popSettings = &BuildSettingsPanel(ui);

@@ -37,7 +37,8 @@ class TKMGameHudIngred;
 
 // What the bubble, the tray, the buttons and the chef ask of and report to the round (the kitchen
 // controller implements it): the cuisine being played and its level, the character configuration,
-// and the two reports, a button tap and a completed order.
+// whether the round is played relaxed, and the one report, a button tap. The round owns the order's
+// progress: it asks the bubble and the tray to show each tap, then handles a completed order itself.
 class IKitchenRound : public IKitchenGameController {
  public:
   virtual const TKGameModeBundleModel& CurMode() const = 0;
@@ -45,10 +46,10 @@ class IKitchenRound : public IKitchenGameController {
   // The cuisine's level, 0-based.
   virtual int CurLevelIdx() const = 0;
   virtual std::shared_ptr<const charbuilding::TChBuilderConfig> CharacterConfig() const = 0;
+  // Relaxed play: a wrong ingredient bounces off and keeps the right ones, patience never runs out.
+  virtual bool IsRelaxed() const { return false; }
   // An ingredient button was tapped.
   virtual void OnTapHudIngred(TKMGameHudIngred& button) = 0;
-  // The bubble's order is complete; totalCoins is one coin per ingredient id of the order.
-  virtual void OnOrderComplete(int totalCoins) = 0;
 };
 
 }  // namespace tolu::kitchen::mirel

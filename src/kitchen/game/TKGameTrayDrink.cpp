@@ -21,12 +21,14 @@ void TKGameTrayDrink::HandleOrder(const std::string& orderId) {
     slot = srBottom;
   }
   if (slot != nullptr) slot->sprite = IngredSprite(orderId);
+  _lastPlaced = slot;
 }
 
 void TKGameTrayDrink::ResetOrder() {
   for (platform::SpriteRenderer* slot : {srLiquid, srTop, srBottom})
     if (slot != nullptr) slot->sprite = nullptr;
   if (groupGlass != nullptr) groupGlass->SetActive(false);
+  _lastPlaced = nullptr;
 }
 
 }  // namespace tolu::kitchen::mirel

@@ -19,6 +19,7 @@ void TKGameTrayFood::HandleOrder(const std::string& orderId) {
   }
   _activeItems.push_back(layer);
   layer->sprite = IngredSprite(orderId);
+  _lastPlaced = layer;
 
   float y = 0.0F;
   for (std::size_t i = 0; i < _activeItems.size(); ++i) {
@@ -36,6 +37,7 @@ void TKGameTrayFood::ResetOrder() {
     _pool.push_back(layer);
   }
   _activeItems.clear();
+  _lastPlaced = nullptr;
 }
 
 }  // namespace tolu::kitchen::mirel

@@ -8,6 +8,10 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
+namespace platform {
+class SpriteRenderer;
+}
+
 namespace tolu::kitchen::mirel {
 
 class TKGameTray;
@@ -23,12 +27,14 @@ class TKGameTrayItemBase : public platform::Component {
   virtual void ResetOrder() = 0;
   // Keeps the tray.
   virtual void Init(TKGameTray& tray) { _tray = &tray; }
-
- protected:
+  // The picture the last accepted ingredient went into; nullptr after ResetOrder or before any.
+  platform::SpriteRenderer* LastPlaced() const { return _lastPlaced; }
   // The cuisine's sprite for an ingredient id; nullptr when it is missing.
   platform::SpritePtr IngredSprite(const std::string& id) const;
 
+ protected:
   TKGameTray* _tray = nullptr;
+  platform::SpriteRenderer* _lastPlaced = nullptr;
 };
 
 }  // namespace tolu::kitchen::mirel

@@ -46,22 +46,37 @@ void TKHudCoins::Add(int delta, std::function<void()> onDone) {
   AnimateAddCoins(delta, std::move(onDone));
 }
 
-void TKHudCoins::AnimateAddCoins(int delta, std::function<void()> onDone) {
+void TKHudCoins::AnimateAddCoins(int delta, std::function<void()> onDone) { Fly(delta, std::move(onDone), nullptr); }
+
+void TKHudCoins::AnimateAddCoins(int delta, std::function<void()> onDone, platform::Vec3 fromPos) {
+  Fly(delta, std::move(onDone), &fromPos);
+}
+
+void TKHudCoins::Fly(int delta, std::function<void()> onDone, const platform::Vec3* fromPos) {
   const int cap = std::max(0, std::min(maxAnimCount, static_cast<int>(_anims.size())));
   const int n = std::clamp(delta, 0, cap);
   if (n == 0) {
     if (onDone) onDone();
     return;
   }
-  const platform::Vec3 target = txt != nullptr ? txt->GetTransform().Position() : GetTransform().Position();
+  const platform::Vec3 target = landing != nullptr ? landing->Position()
+                                : txt != nullptr   ? txt->GetTransform().Position()
+                                                   : GetTransform().Position();
   auto done = std::make_shared<std::function<void()>>(std::move(onDone));
   for (int i = 0; i < n; ++i) {
     const bool last = i == n - 1;
-    _anims[static_cast<std::size_t>(i)]->Animate(target, static_cast<float>(i) * CoinInterval, [this, last, done] {
+    auto land = [this, last, done] {
       if (_sfx != nullptr) _sfx->Play(SfxLand);
       if (_pulser) _pulser->Pulse();
       if (last && *done) (*done)();
-    });
+    };
+    TKHudCoinsAnim& coin = *_anims[static_cast<std::size_t>(i)];
+    const float delay = static_cast<float>(i) * CoinInterval;
+    if (fromPos != nullptr) {
+      coin.Animate(*fromPos, target, delay, std::move(land));
+    } else {
+      coin.Animate(target, delay, std::move(land));
+    }
   }
 }
 

@@ -16,6 +16,7 @@ class ISceneStarter;
 }
 namespace platform {
 class TextLabel;
+class Transform;
 }
 namespace tolu {
 class ISceneAudioController;
@@ -34,6 +35,9 @@ class TKHudCoins : public platform::Component {
   // Scene data: the number, how many coins can fly at once, and the flying coin (a root carrying a
   // TKHudCoinsAnim).
   platform::TextLabel* txt = nullptr;
+  // Where the coins land: the coin picture beside the number, so a coin never covers it. Unset, the
+  // number itself.
+  platform::Transform* landing = nullptr;
   int maxAnimCount = 10;
   platform::TemplatePtr templateAnim;
 
@@ -49,6 +53,8 @@ class TKHudCoins : public platform::Component {
   // each landing plays SfxLand and pulses; onDone (may be empty) runs after the last landing, or at
   // once when no coin flies.
   void AnimateAddCoins(int delta, std::function<void()> onDone);
+  // The same with the coins taking off from fromPos (world units).
+  void AnimateAddCoins(int delta, std::function<void()> onDone, platform::Vec3 fromPos);
 
   const std::vector<TKHudCoinsAnim*>& Anims() const { return _anims; }
 
@@ -56,6 +62,8 @@ class TKHudCoins : public platform::Component {
   void Update(float dt) override;
 
  private:
+  void Fly(int delta, std::function<void()> onDone, const platform::Vec3* fromPos);
+
   int _cur = 0;
   std::vector<TKHudCoinsAnim*> _anims;
   std::unique_ptr<ToluPulser> _pulser;

@@ -31,6 +31,7 @@ void TKHudPatience::Clear() {
 void TKHudPatience::Update(float dt) {
   if (_gc == nullptr || !_gc->CanUpdateGameProgress() || IsEmpty.Value) return;
   CurFillAmount -= dt * _initOptions.Speed;
+  if (_initOptions.Floor > 0.0F && CurFillAmount < _initOptions.Floor) CurFillAmount = _initOptions.Floor;
   if (CurFillAmount < 0.0F) {
     CurFillAmount = 0.0F;
     IsEmpty.Next(true);

@@ -24,6 +24,8 @@ class TKHudPatience : public platform::Component {
   struct InitOptions {
     // Patience lost per second, in fill units (1 = the whole bar).
     float Speed = 0.0F;
+    // The fill the bar never drains below; above 0 the patience never runs out (relaxed play).
+    float Floor = 0.0F;
     // The colour of a full bar and of an empty one.
     platform::Color ColMax = nuvo::ColorExt::HexToColor("94D0CC");
     platform::Color ColMin = nuvo::ColorExt::HexToColor("FF7878");

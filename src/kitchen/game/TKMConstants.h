@@ -21,6 +21,8 @@ struct TKMConstants {
   static constexpr const char* SceneMenu = "Menu";
   static constexpr const char* SceneSelect = "Select";
   static constexpr const char* SceneGame = "Game";
+  // The character list, where the player makes friends who then come to the kitchen as customers.
+  static constexpr const char* SceneCharList = "CharList";
 
   // Cuisine id to chef model, in insertion order.
   using CharacterMap = std::vector<std::pair<std::string, charbuilding::CharacterModelPtr>>;

@@ -57,6 +57,8 @@ class TKMCustomer : public platform::Component {
   charbuilding::CharacterModelPtr CharModel;
   // Orders this customer received during the round.
   int Likes = 0;
+  // Of those, the orders served without a mistake (the round ending gives a star for each, up to three).
+  int PerfectOrders = 0;
 
   // Set-up, once: keeps the model and the controller, takes the scene's sound player, records the
   // visible and hidden heights, dresses the character, and leaves the object hidden and inactive.

@@ -21,12 +21,15 @@ void TKMGameBubble::Init(IKitchenRound& gc) {
   for (TKMGameBubbleItemBase* part : items) {
     if (part == nullptr) continue;
     part->Init(*this);
+    part->keepOnWrong = gc.IsRelaxed();
     _handlers[part->orderType] = part;
   }
   _links.clear();
   if (hudPatience != nullptr) {
     TKHudPatience::InitOptions options;
     options.Speed = 0.015F + 0.005F * static_cast<float>(gc.CurLevelIdx());
+    // Relaxed play: the customer waits without a frown.
+    if (gc.IsRelaxed()) options.Floor = kRelaxedPatience;
     hudPatience->Init(gc, options);
     _links.emplace_back(hudPatience->IsEmpty.Subscribe([this](const bool& empty) {
       if (empty) OnAngry.Invoke();
@@ -91,12 +94,14 @@ void TKMGameBubble::Tint() {
 
 void TKMGameBubble::OnComplete(TKMGameBubbleItemBase& /*part*/) {
   if (_sfx != nullptr) _sfx->Play("correct");
-  if (!IsAllComplete()) return;
-  if (hudPatience != nullptr) hudPatience->Clear();
+  if (IsAllComplete() && hudPatience != nullptr) hudPatience->Clear();
+}
+
+int TKMGameBubble::OrderCoins() const {
   int total = 0;
   for (const TKMGameBubbleItemBase* p : items)
     if (p != nullptr) total += p->Coins();
-  if (GameController != nullptr) GameController->OnOrderComplete(total);
+  return total;
 }
 
 bool TKMGameBubble::IsAllComplete() const {

@@ -1,9 +1,10 @@
 #pragma once
 // The order bubble over the counter: the current customer's order in three parts (food, drink,
 // side), the customer's patience bar, and the check of every ingredient tapped. A refused tap sounds
-// "bomb" and flushes the bubble pink; a finished part sounds "correct"; when every part is done the
-// bubble reports the order's coins (one per ordered ingredient id) to the round. It raises OnWorry
-// when patience falls below one half and OnAngry when it runs out.
+// "bomb" and flushes the bubble pink; a finished part sounds "correct" and, when every part is done,
+// the patience is full again; the round reads IsAllComplete and OrderCoins after it has shown the tap
+// on the tray too. It raises OnWorry when patience falls below one half and OnAngry when it runs out.
+// In relaxed play a refused tap keeps the ingredients already taken and patience never runs out.
 //
 // Hidden after Init; each SetOrder slides it up into place (0.15 s) and pulses it once. Between
 // customers it keeps showing the last order.
@@ -41,6 +42,7 @@ class TKMGameBubble : public platform::Component {
   static constexpr float kShiftDistance = 0.5F;  // world units the bubble rises when it appears
   static constexpr float kShiftDuration = 0.15F;
   static constexpr float kTintDuration = 0.2F;   // seconds each way of the wrong-tap flush
+  static constexpr float kRelaxedPatience = 0.6F;  // the fill patience stops at in relaxed play
   // The wrong-tap flush's colour (FFC5C5) at its peak.
   static constexpr platform::Color kWrongTint{1.0F, 197.0F / 255.0F, 197.0F / 255.0F, 1.0F};
 
@@ -69,12 +71,13 @@ class TKMGameBubble : public platform::Component {
   void Show();
   // Invisible (at game over).
   void Hide();
-  // A part reports that it is done: "correct"; when every part is done, full patience again and the
-  // order's coins go to the round.
+  // A part reports that it is done: "correct"; when every part is done, full patience again.
   void OnComplete(TKMGameBubbleItemBase& part);
 
   // Every part is done (or not ordered).
   bool IsAllComplete() const;
+  // The order's pay: one coin per ingredient id it asks for.
+  int OrderCoins() const;
   // The part registered for orderType; nullptr when none is.
   TKMGameBubbleItemBase* Handler(TKOrderType orderType) const;
   // The bubble's local position at Init: where it stands when shown.

@@ -27,7 +27,7 @@ void TKMGameBubbleDrink::SetOrder(const std::vector<std::string>& orders) {
 bool TKMGameBubbleDrink::HandleOrder(const std::string& orderId) {
   if (IsComplete.Value || _curOrders.empty()) return false;
   if (!nuvo::StringExt::CompareStandard(orderId, _curOrders[static_cast<std::size_t>(_curIdx)])) {
-    _curIdx = 0;
+    if (!keepOnWrong) _curIdx = 0;
     return false;
   }
   ++_curIdx;

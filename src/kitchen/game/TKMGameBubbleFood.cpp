@@ -56,6 +56,7 @@ bool TKMGameBubbleFood::HandleOrder(const std::string& orderId) {
   if (_curOrders.empty() || IsComplete.Value) return false;
   const std::string& want = _curOrders[static_cast<std::size_t>(_curIdx)];
   if (!nuvo::StringExt::CompareStandard(orderId, want)) {
+    if (keepOnWrong) return false;
     _curIdx = 0;
     ReArrangeItem();
     RefreshArrowPos();

@@ -27,6 +27,8 @@ class TKMGameBubbleItemBase : public platform::Component {
   TKOrderType orderType = TKOrderType::Food;
   // The check mark shown when the part is done.
   platform::SpriteRenderer* srCheck = nullptr;
+  // A refused ingredient keeps what the part has taken (relaxed play) instead of starting it over.
+  bool keepOnWrong = false;
 
   // One coin per ingredient id the part asks for.
   int Coins() const { return static_cast<int>(_curOrders.size()); }

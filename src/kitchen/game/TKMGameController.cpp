@@ -4,7 +4,11 @@
 #include <utility>
 
 #include "audio/ISceneAudioController.h"
+#include "characters/IChBuilderDataProvider.h"
+#include "core/ListExt.h"
 #include "core/NEngine.h"
+#include "input_ui/NParticlePool.h"
+#include "kitchen/game/TBQGameTutorFinger.h"
 #include "kitchen/game/TKGameChef.h"
 #include "kitchen/game/TKGameTray.h"
 #include "kitchen/game/TKGameTxtIntro.h"
@@ -13,6 +17,7 @@
 #include "kitchen/game/TKMConstants.h"
 #include "kitchen/game/TKMCustomer.h"
 #include "kitchen/game/TKMGameBubble.h"
+#include "kitchen/game/TKMGameBubbleItemBase.h"
 #include "kitchen/game/TKMGameEnding.h"
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "kitchen/game/TKMGamePause.h"
@@ -22,9 +27,11 @@
 #include "platform/base/Log.h"
 #include "platform/device/Random.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/Preferences.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "core/StringExt.h"
 #include "shell/ToluTexts.h"
 
 namespace tolu::kitchen::mirel {
@@ -41,7 +48,22 @@ const std::string& TKMGameController::CurModeId() const { return _curMode->Origi
 int TKMGameController::CurLevelIdx() const { return _curMode->Progress().lvl; }
 
 bool TKMGameController::CanUpdateGameProgress() const {
-  return IsGameStarted.Value && !IsPausedState.Value && (_curCustomer == nullptr || !_curCustomer->IsMoving());
+  return IsGameStarted.Value && !IsPausedState.Value && !_holdForTeaching &&
+         (_curCustomer == nullptr || !_curCustomer->IsMoving());
+}
+
+std::vector<charbuilding::CharacterModelPtr> TKMGameController::CustomerModels(
+    int count, const std::vector<charbuilding::CharacterModelPtr>& own) {
+  std::vector<charbuilding::CharacterModelPtr> usable;
+  for (const charbuilding::CharacterModelPtr& model : own)
+    if (model != nullptr && !model->parts.empty()) usable.push_back(model);
+  std::vector<charbuilding::CharacterModelPtr> models;
+  for (const charbuilding::CharacterModelPtr& model : nuvo::ListExt::PickRandoms(usable, count / 2)) {
+    platform::JsonResult<charbuilding::CharacterModel> copy = charbuilding::CharacterModel::FromJson(model->ToJson());
+    if (copy) models.push_back(std::make_shared<charbuilding::CharacterModel>(std::move(copy).Value()));
+  }
+  while (static_cast<int>(models.size()) < count) models.push_back(TKMConstants::RandomCharModel());
+  return models;
 }
 
 void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
@@ -59,25 +81,29 @@ void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   hudCoins->Init(sceneStarter, 0);  // the round's earnings, from 0
   pause->Init(*this);
 
-  for (int i = 0; i < maxCustomer; ++i) {
+  const auto* own = engine != nullptr ? engine->GetSystem<charbuilding::IChBuilderDataProvider>(false) : nullptr;
+  const std::vector<charbuilding::CharacterModelPtr> models =
+      CustomerModels(maxCustomer, own != nullptr ? own->UnlockedCharacters() : std::vector<charbuilding::CharacterModelPtr>{});
+  for (const charbuilding::CharacterModelPtr& model : models) {
     platform::SceneObject& obj = platform::Instantiate(customerTemplate, parentCustomer);
     auto* customer = obj.GetComponent<TKMCustomer>();
     if (customer == nullptr) {
       platform::Log::Error("TKMGameController: the customer template has no TKMCustomer");
       continue;
     }
-    customer->Init(*this, characterConfig, TKMConstants::RandomCharModel(), nuvo::RangeData(0.0F));
+    customer->Init(*this, characterConfig, model, nuvo::RangeData(0.0F));
     AllCustomers.push_back(customer);
   }
 
   _curMode = &_sys->CurMode();
+  _relaxed = platform::Preferences::GetBool(RelaxedPref, false);
   if (txtLevel != nullptr) txtLevel->text = ToluTexts::Level(CurLevelIdx());
 
   const auto& ingreds = _curMode->Origin().ingreds;
   for (std::size_t i = 0; i < hudIngreds.size(); ++i) {
     if (i >= ingreds.size()) break;
     const TKIngredModel& ingred = ingreds[i];
-    hudIngreds[i]->Init(*this, ingred.id, ingred.orderType, CurLevelIdx() < ingred.lvlToUnlock);
+    hudIngreds[i]->Init(*this, ingred.id, ingred.orderType, CurLevelIdx() < ingred.lvlToUnlock, ingred.lvlToUnlock + 1);
   }
 
   bubbleOrder->Init(*this);
@@ -86,6 +112,7 @@ void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   chef->Init(*this);
   tray->Init(*this);
   txtIntro->Init();
+  if (tutorFinger != nullptr) tutorFinger->Init();
 
   _orderGenerator.emplace(*_curMode);
   _links.emplace_back(sceneStarter.OnStartSceneController().Add([this](nuvo::ISceneStarter&) { StartGame(); }));
@@ -123,6 +150,7 @@ void TKMGameController::StartGame() {
   const TKProgressGameModeModel& progress = _curMode->Progress();
   EndingModel = TKGameEndingModel{};
   EndingModel.CurLevelIdx = progress.lvl;
+  _teaching = teach && tutorFinger != nullptr && _sys->TaughtOrders() < teachOrders;
   _extraCoins = progress.GetExtraCoins(origin);
   _perfectBonus = progress.GetPerfectBonus(origin);
   const int seconds = origin.duration + progress.GetExtraTime(origin);
@@ -133,6 +161,8 @@ void TKMGameController::StartGame() {
   _links.emplace_back(_countdown->Progress.Subscribe(
       [this](const tolu::ToluTimeTracker::ProgressEv&) { hudTimer->SetText(std::to_string(_countdown->RemainingTime())); }));
   _links.emplace_back(_countdown->OnDone.Add([this] {
+    // A relaxed round closes after its customers, not on the clock.
+    if (_relaxed) return;
     if (_sfx != nullptr) _sfx->Play("whistle");
     _isTimeOut = true;
     hudTimer->SetClosed();
@@ -174,6 +204,10 @@ void TKMGameController::Update(float dt) {
     }
   }
   if (_countdown && CanUpdateGameProgress() && !_isTimeOut) _countdown->Tick(dt);
+  if (_teaching && _orderStanding && _hintButton == nullptr) {
+    _sinceTap += dt;
+    if (_sinceTap >= hintDelay) ShowHint();
+  }
 }
 
 void TKMGameController::GenerateNewOrder() {
@@ -196,34 +230,109 @@ void TKMGameController::GenerateNewOrder() {
   }
   CurOrder = _orderGenerator->GenerateOrder();
   _curCustomer = next;
-  next->Show([this] {
-    bubbleOrder->SetOrder(CurOrder);
-    tray->SetOrder(CurOrder);
-  });
+  next->Show([this] { OnOrderArrived(); });
+}
+
+void TKMGameController::OnOrderArrived() {
+  bubbleOrder->SetOrder(CurOrder);
+  tray->SetOrder(CurOrder);
+  _orderStanding = true;
+  _orderMistake = false;
+  _sinceTap = 0.0F;
+  if (_teaching && _sys->TaughtOrders() >= teachOrders) _teaching = false;
+  _holdForTeaching = _teaching;
+  if (_teaching) ShowHint();
+}
+
+TKMGameHudIngred* TKMGameController::ButtonFor(const std::string& id) const {
+  for (TKMGameHudIngred* b : hudIngreds)
+    if (b != nullptr && b->IsInitialised() && !b->IsLocked && nuvo::StringExt::CompareStandard(b->Id, id)) return b;
+  return nullptr;
+}
+
+void TKMGameController::ShowHint() {
+  HideHint();
+  // What a player reads off the bubble: the food from the bottom up, then the drink, then the side.
+  for (TKOrderType type : {TKOrderType::Food, TKOrderType::Drink, TKOrderType::Side}) {
+    const TKMGameBubbleItemBase* part = bubbleOrder->Handler(type);
+    const std::string id = part != nullptr ? part->NextWanted() : std::string();
+    if (id.empty()) continue;
+    _hintButton = ButtonFor(id);
+    break;
+  }
+  if (_hintButton == nullptr || tutorFinger == nullptr) {
+    _hintButton = nullptr;
+    return;
+  }
+  _hintButton->SetGlow(true);
+  tutorFinger->Tap(_hintButton->GetTransform().Position());
+}
+
+void TKMGameController::HideHint() {
+  if (_hintButton != nullptr) _hintButton->SetGlow(false);
+  _hintButton = nullptr;
+  if (tutorFinger != nullptr) tutorFinger->Hide();
 }
 
 void TKMGameController::OnTapHudIngred(TKMGameHudIngred& button) {
-  if (!IsGameStarted.Value || _isCustomerTransitioning) return;
+  // Only an order that stands at the counter is judged: not before "GO", nor while a customer walks
+  // in (the bubble still shows the last order) or out, nor after game over.
+  if (!IsGameStarted.Value || _isCustomerTransitioning || !_orderStanding) return;
   const bool handled = bubbleOrder->HandleOrder(button.OrderType, button.Id);
   if (handled) {
     chef->OnCorrectIngred();
     EndingModel.IngredUsed += 1;
+    _holdForTeaching = false;
   } else {
     chef->OnIncorrectIngred();
     EndingModel.IngredWasted += 1;
+    _orderMistake = true;
+    button.Shake();
   }
-  tray->HandleOrder(button.OrderType, button.Id, handled);
+  tray->HandleOrder(button.OrderType, button.Id, handled, button.GetTransform().Position());
+  _sinceTap = 0.0F;
+  if (_teaching) {
+    HideHint();
+    // Right away to the next ingredient while the player follows the finger; after a slip the
+    // finger waits, as it does when nobody taps.
+    if (handled) ShowHint();
+  }
+  // The bubble and the tray both show the tap: now the round pays and serves a finished order.
+  if (handled && bubbleOrder->IsAllComplete()) CompleteOrder(bubbleOrder->OrderCoins());
 }
 
-void TKMGameController::OnOrderComplete(int totalCoins) {
+void TKMGameController::CompleteOrder(int totalCoins) {
+  _orderStanding = false;
+  HideHint();
+  if (_teaching && !_orderMistake) _sys->AddTaughtOrder();
+  if (_relaxed && EndingModel.DeltaProgress + 1 >= relaxedCustomers) {
+    // The relaxed round's last customer: the kitchen closes once this one has gone.
+    if (_sfx != nullptr) _sfx->Play("whistle");
+    _isTimeOut = true;
+    hudTimer->SetClosed();
+  }
   EndingModel.DeltaProgress += 1;
   hudCustomer->Increment();
   EndingModel.Coins += totalCoins;
   EndingModel.Tips += _extraCoins;
-  hudCoins->Add(totalCoins + _extraCoins, nullptr);
-  tray->SetComplete(nullptr);
   _isCustomerTransitioning = true;
-  if (_curCustomer == nullptr) return;
+  if (_curCustomer == nullptr) {
+    hudCoins->Add(totalCoins + _extraCoins, nullptr);
+    tray->SetComplete(nullptr);
+    return;
+  }
+  // The serve moment: the tray goes to the customer, who cheers; the coins fly from the customer to
+  // the counter; a perfect order sparkles with a chime.
+  if (!_orderMistake) _curCustomer->PerfectOrders += 1;
+  const platform::Vec3 at = _curCustomer->GetTransform().Position();
+  tray->ServeTo(at);
+  hudCoins->SetCur(hudCoins->Cur() + totalCoins + _extraCoins);
+  hudCoins->AnimateAddCoins(totalCoins + _extraCoins, nullptr, at + platform::Vec3{0.0F, 2.0F, 0.0F});
+  if (auto* fx = _sceneStarter->GetController<nuvo::NParticlePool>(false)) {
+    fx->Activate(FxCheer, at + platform::Vec3{0.0F, 3.0F, 0.0F});
+    if (!_orderMistake) fx->Activate(FxSparkle, tray->GetTransform().Position());
+  }
+  if (!_orderMistake && _sfx != nullptr) _sfx->Play("chime");
   _curCustomer->SetComplete();
   _curCustomer->Hide([this] { GenerateNewOrder(); });
 }
@@ -234,6 +343,8 @@ void TKMGameController::OnCustomerWorry() {
 
 void TKMGameController::OnCustomerLost() {
   _isCustomerTransitioning = true;
+  _orderStanding = false;
+  HideHint();
   EndingModel.CustLeft += 1;
   if (_curCustomer == nullptr) return;
   _curCustomer->SetAngry();
@@ -242,11 +353,17 @@ void TKMGameController::OnCustomerLost() {
 
 void TKMGameController::SetGameOver() {
   _isCustomerTransitioning = true;
+  _orderStanding = false;
+  HideHint();
   bubbleOrder->Hide();
   const TKProgressGameModeModel& progress = _curMode->Progress();
   EndingModel.CurProgress = progress.curLvlProgress;
   EndingModel.MaxProgress = progress.maxLvlProgress;
+  const int levelBefore = progress.lvl;
   EndingModel.UnlockedIngredId = _sys->AddCurLvlProgress(EndingModel.DeltaProgress);
+  // The bundle shows the saved progress: after a level-up it holds the new level's real need.
+  const TKProgressGameModeModel& after = _curMode->Progress();
+  if (after.lvl > levelBefore) EndingModel.NextMaxProgress = after.maxLvlProgress;
   // Saved at once: the customers served stay counted even when the game is closed before the
   // ending is left (which saves again).
   _sys->SaveGameProgress();

@@ -8,6 +8,19 @@
 // The scene controller of the kitchen scene; it owns and wires every kitchen component (customers,
 // order bubble, tray, ingredient buttons, chef, HUD, pause panel). The round's clock stands still
 // during the two-second start, while paused, and while a customer walks in or out.
+//
+// The round owns the order's progress: a tap is judged by the bubble, shown on the tray, and only then
+// is a completed order paid and served. Taps count only while a customer waits at the counter with
+// the order shown (never while one walks in or out).
+//
+// Teaching: until the player has served teachOrders orders without a mistake (remembered in the
+// saves), the tutorial finger points at the button of the next ingredient, which glows; the clock and
+// the patience hold until the first right tap of each order; the finger comes back after hintDelay
+// seconds without a tap.
+//
+// Relaxed play (the preference "play.relaxed"): the clock runs, but a customer never leaves angry,
+// a wrong ingredient bounces off leaving the right ones, and the round ends once relaxedCustomers
+// customers have been served.
 
 #include <functional>
 #include <memory>
@@ -15,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CharacterModel.h"
 #include "core/ISceneStarter.h"
 #include "core/NObservable.h"
 #include "core/ObservableTimer.h"
@@ -46,6 +60,7 @@ class TChBuilderConfig;
 
 namespace tolu::kitchen::mirel {
 
+class TBQGameTutorFinger;
 class TKMSystem;
 class TKMCustomer;
 class TKMGameHudIngred;
@@ -92,9 +107,25 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   TKGameTxtIntro* txtIntro = nullptr;
   // The template path of the ending screen.
   std::string endingPath = "game/Ending";
+  // The tutorial finger; none for no teaching.
+  TBQGameTutorFinger* tutorFinger = nullptr;
+  // Whether this kitchen teaches a new player (a bot plays as one who has learnt).
+  bool teach = true;
+  // Orders served right after which the player needs no more help.
+  int teachOrders = 3;
+  // Seconds without a tap before the finger shows the way again.
+  float hintDelay = 4.0F;
+  // Customers a relaxed round serves.
+  int relaxedCustomers = 6;
+  // The preference that switches relaxed play on.
+  static constexpr const char* RelaxedPref = "play.relaxed";
+  // The particle pool's effects of the serve moment.
+  static constexpr const char* FxCheer = "cheer";
+  static constexpr const char* FxSparkle = "sparkle";
 
-  // IKitchenGameController.
+  // IKitchenGameController. While teaching, also false until the first right tap of the order.
   bool CanUpdateGameProgress() const override;
+  bool IsRelaxed() const override { return _relaxed; }
   nuvo::NObservable<bool>& IsPaused() override { return IsPausedState; }
   nuvo::ISceneStarter* SceneStarter() const override { return _sceneStarter; }
   platform::Camera* RenderCamera() const override { return renderCamera; }
@@ -113,6 +144,20 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   bool IsTimeOut() const { return _isTimeOut; }
   // A customer is leaving or the next one has not arrived: taps are ignored.
   bool IsCustomerTransitioning() const { return _isCustomerTransitioning; }
+  // A customer waits at the counter with the order shown: taps are judged.
+  bool IsOrderStanding() const { return _orderStanding; }
+  // This round shows the way (the player has not learnt yet).
+  bool IsTeaching() const { return _teaching; }
+  // The button the finger points at; nullptr while no hint shows.
+  TKMGameHudIngred* HintButton() const { return _hintButton; }
+  // The clock and patience wait for the order's first right tap.
+  bool IsHoldingForTeaching() const { return _holdForTeaching; }
+
+  // The models the round's count customers wear: the player's own characters (own, from the
+  // character builder) take up to half of the places, drawn at random and copied (a round never
+  // changes what the player made), the game's random customers the rest.
+  static std::vector<charbuilding::CharacterModelPtr> CustomerModels(
+      int count, const std::vector<charbuilding::CharacterModelPtr>& own);
 
   // The scene set-up, in order: HUD, customers, buttons, bubble, chef, tray, order generator; the
   // round starts when the scene has started.
@@ -121,7 +166,6 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   // "READY", and "GO" StartDelay seconds later.
   void BeginCountdown();
   void OnTapHudIngred(TKMGameHudIngred& button) override;
-  void OnOrderComplete(int totalCoins) override;
   // Opens the pause panel (the pause button), closes it (the resume button).
   void Pause();
   void Resume();
@@ -136,6 +180,15 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   // Pauses for something outside the round (focus, background, an overlay); not after game over.
   void PauseForInterruption();
   void GenerateNewOrder();
+  // The customer has arrived: the bubble and the tray show the order; taps count from now.
+  void OnOrderArrived();
+  // Pays a completed order (totalCoins, one per ingredient id) and serves it; after the bubble and
+  // the tray have both shown the last tap.
+  void CompleteOrder(int totalCoins);
+  // The finger at the button of the bubble's next ingredient, which glows; HideHint takes both away.
+  void ShowHint();
+  void HideHint();
+  TKMGameHudIngred* ButtonFor(const std::string& id) const;
   void OnCustomerWorry();
   void OnCustomerLost();
   void SetGameOver();
@@ -153,6 +206,13 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   int _extraCoins = 0;
   int _perfectBonus = 0;
   bool _isCustomerTransitioning = false;
+  bool _orderStanding = false;
+  bool _relaxed = false;
+  bool _teaching = false;
+  bool _holdForTeaching = false;
+  bool _orderMistake = false;
+  float _sinceTap = 0.0F;
+  TKMGameHudIngred* _hintButton = nullptr;
   // "GO" is due: set by the start delay's end, acted on in the same frame's step.
   bool _startPending = false;
   // The focus went (or the app left, or an overlay came) while the pause panel slid.

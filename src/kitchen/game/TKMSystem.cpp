@@ -161,6 +161,11 @@ int TKMSystem::OnGameDone() {
   return _playCounter;
 }
 
+void TKMSystem::AddTaughtOrder() {
+  _gameProgress.taught = TaughtOrders() < 1'000'000 ? TaughtOrders() + 1 : TaughtOrders();
+  SaveGameProgress();
+}
+
 void TKMSystem::ResetGame() {
   _progressModel = ProgressModel(_progressModel.c);
   _gameProgress = TKProgressGameModel(gameConfig->Modes());

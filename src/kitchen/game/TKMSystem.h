@@ -103,6 +103,11 @@ class TKMSystem : public platform::Component, public ISettingsProvider {
   // new level makes an ingredient available, the ingredient is remembered as announced and its id
   // returned; otherwise "". Not saved here (OnGameDone saves).
   std::string AddCurLvlProgress(int deltaCustomer);
+  // Orders the player has served right while the kitchen taught (saved in "gp.json"; a reset of
+  // the game starts it over).
+  int TaughtOrders() const { return _gameProgress.taught > 0 ? _gameProgress.taught : 0; }
+  // One more such order, saved.
+  void AddTaughtOrder();
   // Counts a finished round, saves the progress and offers the ad system an interstitial after it (its
   // rules decide whether one shows; the cuisine just played is not promoted). The new PlayCounter.
   int OnGameDone();

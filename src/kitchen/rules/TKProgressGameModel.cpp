@@ -14,6 +14,7 @@ TKProgressGameModel::TKProgressGameModel(const std::vector<TKGameModeModel>& con
 
 TKProgressGameModel TKProgressGameModel::Reconcile(const TKGameConfig& config, TKProgressGameModel loaded) {
   TKProgressGameModel out;
+  out.taught = loaded.taught;
   out.modes.reserve(config.Modes().size());
   // Each saved record serves at most one configured cuisine, so duplicates cannot be paired twice.
   std::vector<bool> used(loaded.modes.size(), false);

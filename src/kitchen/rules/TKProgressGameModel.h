@@ -1,6 +1,7 @@
 #pragma once
-// Every cuisine's saved progress, "gp.json": {"modes":[…]}, one record per configured cuisine in the
-// configuration's order.
+// Every cuisine's saved progress, "gp.json": {"modes":[…],"taught":0}, one record per configured
+// cuisine in the configuration's order, and how many orders the player has served right while the
+// kitchen was still showing the way (a document without it reads as a new player's 0).
 
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace tolu::kitchen {
 
 struct TKProgressGameModel {
   std::vector<TKProgressGameModeModel> modes;
+  // Orders served without a mistake while the finger was teaching; counts up to the kitchen's need.
+  // Any number reads (a hand-edited negative one as none taught), so it never costs the progress.
+  int taught = 0;
 
   TKProgressGameModel() = default;
   // A new player's progress: one new cuisine record per configured mode, in order.
@@ -26,6 +30,6 @@ struct TKProgressGameModel {
   bool operator==(const TKProgressGameModel&) const = default;
 };
 
-LK_JSON_RECORD(TKProgressGameModel, modes)
+LK_JSON_RECORD(TKProgressGameModel, modes, taught)
 
 }  // namespace tolu::kitchen

@@ -8,8 +8,9 @@
 #include <atomic>
 #include <cmath>
 
-#include "platform/base/Log.h"
 #include "platform/audio/AudioError.h"
+#include "platform/audio/SoftLimiter.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {
@@ -33,6 +34,15 @@ int ToMixVolume(float volume) {
 
 using audio_detail::Fail;
 
+// The mixer's last step on the sound thread: the summed channels, in float (where SDL_mixer leaves
+// sums past full scale as they are), through the soft limiter before the device gets them.
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+  static_assert(sizeof(float) == 4);
+  auto* frames = reinterpret_cast<float*>(stream);
+  auto* soft = static_cast<SoftLimiter*>(limiter);
+  soft->Process(frames, static_cast<std::size_t>(bytes) / sizeof(float) / static_cast<std::size_t>(soft->Channels()));
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
@@ -45,7 +55,9 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
     return nullptr;
   }
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warn(std::string("no OGG decoder: ") + Mix_GetError());
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Float samples: the channels add up without being cut off at full scale, and the limiter then
+  // brings the sum under it smoothly (SDL converts to whatever the sound card takes).
+  if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, 2, 1024) != 0) {
     Fail(error, std::string("cannot open the sound device: ") + Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -63,6 +75,8 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
   Uint16 format = 0;
   int channels = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
+  device->_limiter = std::make_unique<SoftLimiter>(frequency, channels);
+  Mix_SetPostMix(LimitMix, device->_limiter.get());
   const char* driver = SDL_GetCurrentAudioDriver();
   Log::Info("sound: " + std::string(driver != nullptr ? driver : "?") + ", " + std::to_string(frequency) + " Hz, " +
             std::to_string(channels) + " channels");
@@ -71,6 +85,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
 
 MixerAudioDevice::~MixerAudioDevice() {
   Mix_ChannelFinished(nullptr);
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   Mix_Quit();

@@ -1,5 +1,6 @@
 #pragma once
-// The window's device on SDL_mixer: 44100 Hz stereo, one mixer channel per play, channels added as
+// The window's device on SDL_mixer: 44100 Hz stereo in float samples, the sum of every channel
+// through a SoftLimiter (so the output never reaches full scale, however many sounds overlap), one mixer channel per play, channels added as
 // plays overlap (32 at first, up to kMaxChannels). A channel that finishes on the sound thread only
 // raises a flag there; the main thread frees it in Update, so no game code ever runs on that thread.
 // Clips are decoded to the mixer's format on their first load or play and kept in the clip.
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoftLimiter.h"
 
 namespace platform {
 
@@ -64,6 +66,7 @@ class MixerAudioDevice : public AudioDevice {
   void* Chunk(const AudioClip& clip);
 
   std::vector<Channel> _channels;
+  std::unique_ptr<SoftLimiter> _limiter;  // used on the sound thread only, from the mixer's post-mix hook
   std::uint64_t _generation = 0;
   bool _warnedFull = false;
 };

@@ -7,6 +7,7 @@
 #include "audio/ISceneAudioController.h"
 #include "core/ISceneStarter.h"
 #include "core/NEngine.h"
+#include "kitchen/game/TKMGameController.h"
 #include "kitchen/game/TKMSystem.h"
 #include "kitchen/game/ToluCookNotif.h"
 #include "platform/base/Log.h"
@@ -49,7 +50,7 @@ void TKMParentsCorner::Init(nuvo::ISceneStarter& starter) {
     if (_ads != nullptr) _ads->SetHouseAdsOn(on);
   });
   BindSwitch(btnRelaxed, IsRelaxedPlay(), [](bool on) {
-    platform::Preferences::SetBool(RelaxedPlayKey, on);
+    platform::Preferences::SetBool(TKMGameController::RelaxedPref, on);
     platform::Preferences::Save();
   });
   Owner().SetActive(false);
@@ -64,7 +65,7 @@ void TKMParentsCorner::BindSwitch(TBQSettingsBtnToggle* toggle, bool value, std:
   }));
 }
 
-bool TKMParentsCorner::IsRelaxedPlay() { return platform::Preferences::GetBool(RelaxedPlayKey, false); }
+bool TKMParentsCorner::IsRelaxedPlay() { return platform::Preferences::GetBool(TKMGameController::RelaxedPref, false); }
 
 bool TKMParentsCorner::IsOpen() const { return Owner().ActiveSelf(); }
 

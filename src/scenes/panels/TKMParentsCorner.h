@@ -43,8 +43,6 @@ class TKMParentsCorner : public platform::Component {
  public:
   static constexpr const char* SfxMove = "pop";
   static constexpr const char* SfxTap = "tap";
-  // The preference key of relaxed play (a boolean, off unless switched on); the kitchen reads it.
-  static constexpr const char* RelaxedPlayKey = "play.relaxed";
   // Seconds the reset question's box takes to go after a no.
   static constexpr float NotifHideDuration = 0.1F;
   // A choice button's tint: chosen, and not chosen.
@@ -94,7 +92,7 @@ class TKMParentsCorner : public platform::Component {
   // player document) and restarts the scene; no closes the box.
   void ResetGame();
 
-  // Whether relaxed play is on (the preference store).
+  // Whether relaxed play is on (the kitchen's preference TKMGameController::RelaxedPref).
   static bool IsRelaxedPlay();
 
  private:

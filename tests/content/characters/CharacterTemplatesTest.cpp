@@ -45,7 +45,11 @@ class CharacterTemplatesTest : public CharacterSceneFixture {
     for (const auto& part : model->parts) {
       SCOPED_TRACE(part->id);
       const std::string name = part->SpritePath();
-      const platform::Color tint = config->GetPartColor(part->id, part->color);
+      // Eyebrows without a colour of their own are drawn in the hair's.
+      const auto hair = model->GetPart("hair");
+      const platform::Color tint = part->id == "eyebrows" && !part->color && hair != nullptr
+                                       ? config->GetPartColor("hair", hair->color)
+                                       : config->GetPartColor(part->id, part->color);
       if (part->id == "hair") {
         EXPECT_EQ(ShownAt(root, "Rig/Face/HairFront"), name + "_front");
         EXPECT_EQ(ShownAt(root, "Rig/HairBack"), name + "_back");
@@ -107,7 +111,7 @@ TEST_F(CharacterTemplatesTest, CustomersWearTheirRandomModelAndNoHat) {
     EXPECT_EQ(root.Find("Rig/Face/Hat"), nullptr);
     EXPECT_EQ(root.Find("Rig/AccNeck"), nullptr);
     EXPECT_EQ(ShownAt(root, "Rig/ArmL/Skin"), "hand_a");
-    EXPECT_EQ(SpriteAt(root, "Rig/Face/Eyebrows")->color, platform::Color::White()) << "untinted eyebrows";
+    EXPECT_NE(SpriteAt(root, "Rig/Face/Eyebrows")->color, platform::Color::White()) << "the brows take the hair's colour";
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "characters/TChBuilderConfigLoader.h"
 #include "kitchen/game/TKMConstants.h"
+#include "kitchen/game/TKMGameController.h"
 #include "platform/device/Random.h"
 
 namespace {
@@ -214,3 +215,41 @@ TEST(TKMConstantsTest, IngredientPathsJoinThreeSegments) {
 }
 
 }  // namespace
+
+// The round's customers: the player's own characters take at most half of the places, each once and
+// as a copy (the round never changes what the player made); an empty character is left out; the rest
+// are the game's random customers.
+TEST(CustomerModelsTest, OwnCharactersTakeUpToHalfThePlacesAsCopies) {
+  using tolu::kitchen::mirel::TKMGameController;
+  platform::Random::Seed(7);
+  auto own = [](int n) {
+    std::vector<CharacterModelPtr> list;
+    for (int i = 0; i < n; ++i) list.push_back(TKMConstants::RandomGirlCharModel());
+    return list;
+  };
+  struct Case {
+    int count;
+    int own;
+    int wantOwn;
+  };
+  for (const Case c : {Case{4, 0, 0}, Case{4, 1, 1}, Case{4, 2, 2}, Case{4, 5, 2}, Case{5, 5, 2}, Case{1, 3, 0}}) {
+    SCOPED_TRACE(std::to_string(c.count) + " places, " + std::to_string(c.own) + " own");
+    std::vector<CharacterModelPtr> mine = own(c.own);
+    mine.push_back(std::make_shared<CharacterModel>());  // no parts: never a customer
+    mine.push_back(nullptr);
+    const std::vector<CharacterModelPtr> models = TKMGameController::CustomerModels(c.count, mine);
+    ASSERT_EQ(static_cast<int>(models.size()), c.count);
+    std::set<std::string> ownIds;
+    for (const CharacterModelPtr& model : models) {
+      ASSERT_NE(model, nullptr);
+      EXPECT_FALSE(model->parts.empty());
+      for (const CharacterModelPtr& m : mine) {
+        if (m == nullptr || m->id != model->id) continue;
+        EXPECT_NE(m, model) << "a copy, not the player's own object";
+        EXPECT_EQ(m->ToJson(), model->ToJson());
+        EXPECT_TRUE(ownIds.insert(model->id).second) << "each own character once";
+      }
+    }
+    EXPECT_EQ(static_cast<int>(ownIds.size()), c.wantOwn);
+  }
+}

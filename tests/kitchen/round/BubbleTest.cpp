@@ -205,22 +205,20 @@ TEST_F(BubbleTest, ARefusedTapFlushesTheBubblePinkAndBack) {
   EXPECT_EQ(bubble->srBubble->color, platform::Color::White());
 }
 
-TEST_F(BubbleTest, ACompleteOrderReportsOnceOneCoinPerIngredientId) {
+TEST_F(BubbleTest, ACompleteOrderPaysOneCoinPerIngredientId) {
   const Ids bigBurger = {"bun_bottom", "patty", "cheese", "lettuce", "bun_top"};
   Order(bigBurger, kIcedCola, "fries");
   for (const std::string& id : bigBurger)
     bubble->HandleOrder(TKOrderType::Food, id);
   for (const std::string& id : kIcedCola) bubble->HandleOrder(TKOrderType::Drink, id);
   EXPECT_FALSE(bubble->IsAllComplete());
-  EXPECT_TRUE(round.completes.empty());
   bubble->hudPatience->CurFillAmount = 0.4F;
   bubble->HandleOrder(TKOrderType::Side, "fries");
   EXPECT_TRUE(bubble->IsAllComplete());
-  EXPECT_EQ(round.completes, std::vector<int>{9});
+  EXPECT_EQ(bubble->OrderCoins(), 9);
   EXPECT_FLOAT_EQ(bubble->hudPatience->CurFillAmount, 1.0F) << "patience full while the customer leaves";
   EXPECT_EQ(Played("correct"), 3) << "one per finished part";
-  bubble->HandleOrder(TKOrderType::Side, "fries");
-  EXPECT_EQ(round.completes.size(), 1U);
+  EXPECT_FALSE(bubble->HandleOrder(TKOrderType::Side, "fries")) << "a finished order takes nothing more";
 
   // The next customer: four layers, a two-layer drink and no side pay 6, although the last one had a side.
   Order(kBurger, {"bottom_ice", "liquid_cola"}, "");
@@ -228,7 +226,8 @@ TEST_F(BubbleTest, ACompleteOrderReportsOnceOneCoinPerIngredientId) {
   for (const std::string& id : kBurger) bubble->HandleOrder(TKOrderType::Food, id);
   bubble->HandleOrder(TKOrderType::Drink, "bottom_ice");
   bubble->HandleOrder(TKOrderType::Drink, "liquid_cola");
-  EXPECT_EQ(round.completes, (std::vector<int>{9, 6}));
+  EXPECT_TRUE(bubble->IsAllComplete());
+  EXPECT_EQ(bubble->OrderCoins(), 6);
 }
 
 TEST_F(BubbleTest, PatienceRunningLowAndOutRaisesWorryAndAngryOnce) {

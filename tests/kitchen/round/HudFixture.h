@@ -59,7 +59,6 @@ class FakeRound : public tolu::kitchen::mirel::IKitchenRound {
   int CurLevelIdx() const override { return 0; }
   std::shared_ptr<const tolu::charbuilding::TChBuilderConfig> CharacterConfig() const override { return nullptr; }
   void OnTapHudIngred(tolu::kitchen::mirel::TKMGameHudIngred&) override {}
-  void OnOrderComplete(int) override {}
 
  private:
   tolu::kitchen::TKGameModeModel _origin = tolu::kitchen::testing::Cuisine("american");

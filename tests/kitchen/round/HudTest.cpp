@@ -124,7 +124,10 @@ TEST_F(KitchenHudTest, ThreeCoinsLandOneAfterAnotherThenOnDoneRunsOnce) {
     EXPECT_FALSE(coin->Owner().ActiveSelf());
     EXPECT_EQ(coin->Owner().Parent(), canvas) << "the coins fly over the whole HUD";
   }
-  const Vec3 target = hud.coins->txt->GetTransform().Position();
+  // They land on the coin picture, never on the number.
+  ASSERT_NE(hud.coins->landing, nullptr);
+  const Vec3 target = hud.coins->landing->Position();
+  EXPECT_GT(std::abs(target.x - hud.coins->txt->GetTransform().Position().x), 0.5F);
   int done = 0;
   std::vector<float> landings;
   hud.coins->AnimateAddCoins(3, [&] { ++done; });

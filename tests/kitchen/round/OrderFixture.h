@@ -42,7 +42,7 @@ class FakeRound : public tolu::kitchen::mirel::IKitchenRound {
   std::shared_ptr<const tolu::charbuilding::TChBuilderConfig> config;
   // What was reported, in order.
   std::vector<tolu::kitchen::mirel::TKMGameHudIngred*> taps;
-  std::vector<int> completes;
+  bool relaxed = false;
 
   bool CanUpdateGameProgress() const override { return canUpdate; }
   nuvo::NObservable<bool>& IsPaused() override { return paused; }
@@ -53,7 +53,7 @@ class FakeRound : public tolu::kitchen::mirel::IKitchenRound {
   int CurLevelIdx() const override { return mode->CurLevelIdx(); }
   std::shared_ptr<const tolu::charbuilding::TChBuilderConfig> CharacterConfig() const override { return config; }
   void OnTapHudIngred(tolu::kitchen::mirel::TKMGameHudIngred& button) override { taps.push_back(&button); }
-  void OnOrderComplete(int totalCoins) override { completes.push_back(totalCoins); }
+  bool IsRelaxed() const override { return relaxed; }
 };
 
 class OrderFixture : public ::testing::Test {

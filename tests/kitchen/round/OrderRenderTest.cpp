@@ -139,7 +139,8 @@ TEST_P(OrderRenderTest, AKitchenDuringAnOrderIsDrawnAndWritten) {
   if (cuisine == "american") {
     for (std::size_t i = order.food.size() / 2 + 1; i < order.food.size(); ++i) serve(TKOrderType::Food, order.food[i]);
     for (std::size_t i = 1; i < order.drink.size(); ++i) serve(TKOrderType::Drink, order.drink[i]);
-    EXPECT_EQ(round.completes, std::vector<int>{static_cast<int>(order.food.size() + order.drink.size() + 1)});
+    EXPECT_TRUE(bubble.IsAllComplete());
+    EXPECT_EQ(bubble.OrderCoins(), static_cast<int>(order.food.size() + order.drink.size() + 1));
     Step(0.05F);
     const platform::TexturePtr served = screen.Draw(manager, camera, &error);
     ASSERT_NE(served, nullptr) << error;

@@ -29,7 +29,7 @@ TEST(RecordJsonTest, NewPlayerDocumentsHaveTheirStoredForm) {
   EXPECT_EQ(platform::ToJson(TKProgressGameModel({mode})),
             R"({"modes":[{"id":"american","isUnlocked":true,"lvl":0,"curLvlProgress":0,"maxLvlProgress":5,)"
             R"("unlockedIngreds":[],"levelUps":[{"id":"coins","curLevel":0}],)"
-            R"("accessories":[{"id":"cap","isUnlocked":false}],"character":{"accId":""}}]})");
+            R"("accessories":[{"id":"cap","isUnlocked":false}],"character":{"accId":""}}],"taught":0})");
 }
 
 TEST(RecordJsonTest, ConfigurationReadsWithOrderTypesAsNumbers) {

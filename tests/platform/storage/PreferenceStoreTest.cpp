@@ -47,6 +47,7 @@ TEST(PreferenceStoreTest, ValuesSurviveSaveAndReload) {
     store.SetFloat("volume", 0.1F);
     store.SetString("lang", "en");
     store.SetString("name", "caf\xC3\xA9");
+    store.SetBool("relaxed", true);
     store.SetInt("gone", 1);
     store.DeleteKey("gone");
     ASSERT_TRUE(store.Save());
@@ -56,6 +57,7 @@ TEST(PreferenceStoreTest, ValuesSurviveSaveAndReload) {
   EXPECT_EQ(store.GetFloat("volume"), 0.1F);
   EXPECT_EQ(store.GetString("lang"), "en");
   EXPECT_EQ(store.GetString("name"), "caf\xC3\xA9");
+  EXPECT_TRUE(store.GetBool("relaxed"));
   EXPECT_FALSE(store.HasKey("gone"));
 
   // Absent keys and other kinds read as the fallback; an int reads as a float.
@@ -64,6 +66,8 @@ TEST(PreferenceStoreTest, ValuesSurviveSaveAndReload) {
   EXPECT_EQ(store.GetInt("volume", -1), -1);
   EXPECT_EQ(store.GetString("coins", "none"), "none");
   EXPECT_EQ(store.GetFloat("coins"), 125.0F);
+  EXPECT_TRUE(store.GetBool("coins", true)) << "an int is no boolean";
+  EXPECT_EQ(store.GetInt("relaxed", -1), -1);
 
   store.DeleteAll();
   ASSERT_TRUE(store.Save());
