@@ -5,8 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "content/kitchen/KitchenSprites.h"
-#include "content/panels/PanelWidgets.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -20,7 +21,6 @@
 namespace content {
 namespace {
 
-using namespace content::panels;
 using platform::Image;
 using platform::SceneObject;
 using platform::Vec2;
@@ -46,10 +46,12 @@ constexpr float kKnobOffX = -60.0F;
 
 // A switch: the track with the knob (carrying the pictogram) on it; a click anywhere on the track
 // toggles it.
-TBQSettingsBtnToggle& AddSwitch(SceneObject& board, const char* name, const char* knobPath, float y, float x = 0.0F) {
-  Image& track = AddImage(board, name, "panels/switch_track", {x, y}, true);
+TBQSettingsBtnToggle& AddSwitch(SceneObject& board, const char* name, const char* knobPath, float y, float x = 0.0F,
+                                float scale = 1.0F) {
+  Image& track = ui::AddImage(board, {.name = name, .sprite = "panels/switch_track", .position = {x, y},
+                                      .scale = scale, .takesPresses = true});
   auto& toggle = track.Owner().AddComponent<TBQSettingsBtnToggle>();
-  Image& knob = AddImage(track.Owner(), "Knob", knobPath, {kKnobOnX, 0.0F});
+  Image& knob = ui::AddImage(track.Owner(), {.name = "Knob", .sprite = knobPath, .position = {kKnobOnX, 0.0F}});
   toggle.btnToggle = &knob.Owner();
   toggle.onX = kKnobOnX;
   toggle.offX = kKnobOffX;
@@ -67,25 +69,33 @@ constexpr float kCornerFirstRowY = 270.0F;
 constexpr float kCornerSwitchX = 170.0F;
 constexpr float kCornerTextSize = 40.0F;
 constexpr float kCornerSmallText = 32.0F;
-constexpr Vec2 kChoiceSize{190.0F, 84.0F};
+constexpr Vec2 kChoiceSize{200.0F, 84.0F};
 constexpr platform::Color kChoiceTint{0.80F, 0.95F, 0.72F, 1.0F};
 
 using tolu::kitchen::mirel::TKMParentsCorner;
 
-void AddCornerText(TKMParentsCorner& corner, SceneObject& board, std::string name, std::string key, std::string english,
-                   float size, Vec2 position, Vec2 box) {
-  platform::TextLabel& label = AddLabel(board, std::move(name), english, size, position, box);
+platform::TextLabel& AddCornerText(TKMParentsCorner& corner, SceneObject& board, std::string name, std::string key,
+                                   std::string english, float size, Vec2 position, Vec2 box) {
+  platform::TextLabel& label =
+      ui::AddLabel(board, {.name = std::move(name), .text = english, .fontSize = size, .position = position, .size = box});
   corner.texts.push_back({&label, std::move(key), std::move(english)});
+  return label;
 }
 
 // A pill with a word on it that runs onTap; its alpha says whether it is the chosen one.
-Image& AddChoice(SceneObject& board, std::string name, const std::string& word, Vec2 position, std::function<void()> onTap) {
-  Image& pill = AddSliced(board, name, "ui/hud_panel", position, kChoiceSize, true);
+struct Choice {
+  Image& pill;
+  platform::TextLabel& word;
+};
+Choice AddChoice(SceneObject& board, std::string name, const std::string& word, Vec2 position, std::function<void()> onTap) {
+  Image& pill = ui::AddImage(board, {.name = std::move(name), .sprite = "ui/hud_panel", .position = position,
+                                     .size = kChoiceSize, .sliced = true, .takesPresses = true});
   pill.color = kChoiceTint;
-  platform::TextLabel& label = AddLabel(pill.Owner(), "Text", word, kCornerSmallText, {0.0F, -2.0F}, kChoiceSize - Vec2{24.0F, 8.0F});
-  label.wrap = false;
-  MakeButton(pill, std::move(onTap));
-  return pill;
+  platform::TextLabel& label = ui::AddLabel(pill.Owner(), {.name = "Text", .text = word, .fontSize = kCornerSmallText,
+                                                           .position = {0.0F, -2.0F}, .size = kChoiceSize - Vec2{24.0F, 8.0F},
+                                                           .wrap = false});
+  ui::MakeButton(pill.Owner(), std::move(onTap));
+  return {pill, label};
 }
 
 // A switch row of the left column: its name, then the switch.
@@ -94,70 +104,52 @@ TBQSettingsBtnToggle& AddCornerSwitch(TKMParentsCorner& corner, SceneObject& boa
   const float y = kCornerFirstRowY - kCornerRowGap * static_cast<float>(row);
   AddCornerText(corner, board, std::string(name) + "Label", std::move(key), std::move(english), kCornerTextSize,
                 {kCornerLeftX - 110.0F, y}, {380.0F, 120.0F});
-  TBQSettingsBtnToggle& toggle = AddSwitch(board, name, knob, y, kCornerLeftX + kCornerSwitchX);
-  toggle.Owner().GetTransform().SetLocalScale({0.85F, 0.85F, 1.0F});
-  return toggle;
+  return AddSwitch(board, name, knob, y, kCornerLeftX + kCornerSwitchX, 0.85F);
 }
 
 }  // namespace
 
-TKMSettings& BuildSettingsPanel(SceneObject& canvasParent) {
-  SceneObject& root = AddOverlay(canvasParent, "Settings", kSettingsOrder);
-  auto& settings = root.AddComponent<TKMSettings>();
-  settings.bg = &AddVeil(root, kSettingsBackdrop, "Backdrop");
-
-  Image& board = AddSliced(root, "Panel", "panels/board_settings", {0.0F, -10.0F}, kSettingsBoardSize, true);
-  settings.panel = &board.GetRectTransform();
-  SceneObject& b = board.Owner();
-  // The gear on the board's top edge says "settings" without words.
-  AddImage(b, "Badge", "panels/badge_settings", {0.0F, kSettingsBoardSize.y / 2.0F - 10.0F});
-  settings.btnBgm = &AddSwitch(b, "SwitchMusic", "panels/knob_music", kMusicRowY);
-  settings.btnSfx = &AddSwitch(b, "SwitchSound", "panels/knob_sound", kSoundRowY);
-  AddRoundButton(b, "BtnParents", "blue", "panels/icon_parents", {0.0F, kParentsY}, 1.0F,
-                 [&settings] { settings.OpenParentsCorner(); });
-  settings.parentsCorner = &BuildParentsCorner(canvasParent);
-  AddRoundButton(b, "BtnClose", "red", "panels/icon_close", {kSettingsBoardSize.x / 2.0F - 20.0F, kSettingsBoardSize.y / 2.0F - 20.0F},
-                 0.8F, [&settings] { settings.Hide(); });
-  return settings;
-}
-
 TKMParentsCorner& BuildParentsCorner(SceneObject& canvasParent) {
-  SceneObject& root = AddOverlay(canvasParent, "ParentsCorner", kParentsCornerOrder);
+  SceneObject& root = ui::AddOverlay(canvasParent, "ParentsCorner", kParentsCornerOrder);
   auto& corner = root.AddComponent<TKMParentsCorner>();
-  AddVeil(root, kCornerBackdrop, "Backdrop");
-  Image& board = AddSliced(root, "Panel", "panels/board_settings", {0.0F, 0.0F}, kCornerBoardSize, true);
+  ui::AddVeil(root, kCornerBackdrop, "Backdrop");
+  Image& board = ui::AddImage(root, {.name = "Panel", .sprite = "panels/board_settings", .size = kCornerBoardSize,
+                                     .sliced = true, .takesPresses = true});
   SceneObject& b = board.Owner();
   AddCornerText(corner, b, "Title", "corner_title", "Parents' corner", 64.0F, {0.0F, kCornerTitleY}, {1000.0F, 90.0F});
 
   corner.btnMusic = &AddCornerSwitch(corner, b, "SwitchMusic", "panels/knob_music", 0, "corner_music", "Music");
   corner.btnSound = &AddCornerSwitch(corner, b, "SwitchSound", "panels/knob_sound", 1, "corner_sound", "Sounds");
   corner.btnRelaxed = &AddCornerSwitch(corner, b, "SwitchRelaxed", "panels/knob_plain", 2, "corner_relaxed", "Relaxed play");
-  corner.btnHouseAds = &AddCornerSwitch(corner, b, "SwitchHouseAds", "panels/knob_plain", 3, "corner_house_ads", "Ads for our games");
+  corner.btnHouseAds =
+      &AddCornerSwitch(corner, b, "SwitchHouseAds", "panels/knob_plain", 3, "corner_house_ads", "Ads for our games");
 
   auto* c = &corner;
   AddCornerText(corner, b, "ConsentQuestion", "corner_consent", "May the game show short ads for its own kitchens and games?",
                 kCornerSmallText, {kCornerRightX, 320.0F}, {640.0F, 100.0F});
-  corner.btnConsentYes = &AddChoice(b, "BtnConsentYes", "", {kCornerRightX - 110.0F, 225.0F}, [c] { c->AnswerConsent(true); });
-  corner.btnConsentNo = &AddChoice(b, "BtnConsentNo", "", {kCornerRightX + 110.0F, 225.0F}, [c] { c->AnswerConsent(false); });
-  corner.texts.push_back({corner.btnConsentYes->Owner().Find("Text")->GetComponent<platform::TextLabel>(), "corner_yes", "Yes"});
-  corner.texts.push_back({corner.btnConsentNo->Owner().Find("Text")->GetComponent<platform::TextLabel>(), "corner_no", "No"});
+  const Choice yes = AddChoice(b, "BtnConsentYes", "Yes", {kCornerRightX - 115.0F, 225.0F}, [c] { c->AnswerConsent(true); });
+  const Choice no = AddChoice(b, "BtnConsentNo", "No", {kCornerRightX + 115.0F, 225.0F}, [c] { c->AnswerConsent(false); });
+  corner.btnConsentYes = &yes.pill;
+  corner.btnConsentNo = &no.pill;
+  corner.texts.push_back({&yes.word, "corner_yes", "Yes"});
+  corner.texts.push_back({&no.word, "corner_no", "No"});
 
   AddCornerText(corner, b, "LanguageLabel", "corner_language", "Language", kCornerTextSize, {kCornerRightX, 120.0F},
                 {640.0F, 70.0F});
   // Each language by its own name; the first follows the system.
-  const std::pair<const char*, const char*> langs[] = {{"", ""},           {"en", "English"}, {"fr", "Français"},
-                                                       {"de", "Deutsch"}, {"es", "Español"}, {"pt", "Português"}};
+  const std::pair<const char*, const char*> langs[] = {{"", "As the system"}, {"en", "English"}, {"fr", "Français"},
+                                                       {"de", "Deutsch"},     {"es", "Español"}, {"pt", "Português"}};
   for (std::size_t i = 0; i < std::size(langs); ++i) {
     const std::string lang = langs[i].first;
-    const Vec2 at{kCornerRightX + (static_cast<float>(i % 3) - 1.0F) * 210.0F, 30.0F - 100.0F * static_cast<float>(i / 3)};
-    Image& pill = AddChoice(b, "Lang_" + (lang.empty() ? std::string("system") : lang), langs[i].second, at,
-                            [c, lang] { c->ChooseLang(lang); });
-    corner.langButtons.push_back({lang, &pill});
-    if (lang.empty())
-      corner.texts.push_back({pill.Owner().Find("Text")->GetComponent<platform::TextLabel>(), "corner_lang_system", "As the system"});
+    const Vec2 at{kCornerRightX + (static_cast<float>(i % 3) - 1.0F) * 215.0F, 30.0F - 100.0F * static_cast<float>(i / 3)};
+    const Choice choice = AddChoice(b, "Lang_" + (lang.empty() ? std::string("system") : lang), langs[i].second, at,
+                                    [c, lang] { c->ChooseLang(lang); });
+    corner.langButtons.push_back({lang, &choice.pill});
+    if (lang.empty()) corner.texts.push_back({&choice.word, "corner_lang_system", langs[i].second});
   }
 
-  AddRoundButton(b, "BtnReset", "orange", "panels/icon_reset", {kCornerRightX - 170.0F, -210.0F}, 0.8F, [c] { c->ResetGame(); });
+  ui::AddRoundButton(b, {.name = "BtnReset", .colour = "orange", .icon = "panels/icon_reset",
+                         .position = {kCornerRightX - 170.0F, -210.0F}, .scale = 0.8F, .onTap = [c] { c->ResetGame(); }});
   AddCornerText(corner, b, "ResetLabel", "corner_reset", "Start the game over", kCornerTextSize,
                 {kCornerRightX + 80.0F, -210.0F}, {420.0F, 100.0F});
 
@@ -165,13 +157,39 @@ TKMParentsCorner& BuildParentsCorner(SceneObject& canvasParent) {
                 "Little Kitchen keeps the child's progress on this device only. It asks the game's server for its list "
                 "of promoted games only when a server is set. It sends nothing personal and asks for nothing personal.",
                 kCornerSmallText - 2.0F, {0.0F, -380.0F}, {1220.0F, 150.0F});
-  AddRoundButton(b, "BtnClose", "red", "panels/icon_close", {kCornerBoardSize.x / 2.0F - 75.0F, kCornerBoardSize.y / 2.0F - 65.0F},
-                 0.8F, [c] { c->Hide(); });
+  ui::AddRoundButton(b, {.name = "BtnClose", .colour = "red", .icon = "panels/icon_close",
+                         .position = {kCornerBoardSize.x / 2.0F - 75.0F, kCornerBoardSize.y / 2.0F - 65.0F},
+                         .scale = 0.8F, .onTap = [c] { c->Hide(); }});
   return corner;
 }
 
+TKMSettings& BuildSettingsPanel(SceneObject& canvasParent) {
+  SceneObject& root = ui::AddOverlay(canvasParent, "Settings", kSettingsOrder);
+  auto& settings = root.AddComponent<TKMSettings>();
+  settings.bg = &ui::AddVeil(root, kSettingsBackdrop, "Backdrop");
+
+  Image& board = ui::AddImage(root, {.name = "Panel", .sprite = "panels/board_settings", .position = {0.0F, -10.0F},
+                                     .size = kSettingsBoardSize, .sliced = true, .takesPresses = true});
+  settings.panel = &board.GetRectTransform();
+  SceneObject& b = board.Owner();
+  // The gear on the board's top edge says "settings" without words.
+  ui::AddImage(b, {.name = "Badge", .sprite = "panels/badge_settings",
+                   .position = {0.0F, kSettingsBoardSize.y / 2.0F - 10.0F}});
+  settings.btnBgm = &AddSwitch(b, "SwitchMusic", "panels/knob_music", kMusicRowY);
+  settings.btnSfx = &AddSwitch(b, "SwitchSound", "panels/knob_sound", kSoundRowY);
+  ui::AddRoundButton(b, {.name = "BtnParents", .colour = "blue", .icon = "panels/icon_parents",
+                         .position = {0.0F, kParentsY}, .scale = 1.0F,
+                         .onTap = [&settings] { settings.OpenParentsCorner(); }});
+  settings.parentsCorner = &BuildParentsCorner(canvasParent);
+  ui::AddRoundButton(b, {.name = "BtnClose", .colour = "red", .icon = "panels/icon_close",
+                         .position = {kSettingsBoardSize.x / 2.0F - 20.0F, kSettingsBoardSize.y / 2.0F - 20.0F},
+                         .scale = 0.8F, .onTap = [&settings] { settings.Hide(); }});
+  return settings;
+}
+
 tolu::ToluHudRateUs& BuildRateUsButton(SceneObject& parent, Vec2 anchor, Vec2 position) {
-  Image& image = AddImage(parent, "BtnRateUs", "panels/btn_rate_us", position, true, anchor);
+  Image& image = ui::AddImage(parent, {.name = "BtnRateUs", .sprite = "panels/btn_rate_us", .position = position,
+                                       .anchor = anchor, .takesPresses = true});
   auto& button = image.Owner().AddComponent<tolu::ToluHudRateUs>();
   button.shakeRotation = 5.0F;
   platform::Canvas* canvas = platform::Canvas::RootOf(image.Owner());
