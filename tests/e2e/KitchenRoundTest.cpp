@@ -173,8 +173,8 @@ class KitchenRoundTest : public ::testing::Test {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    // The process id keeps two runs of the same test (two builds tested at once) out of each other's saves.
-    dataDir = fs::temp_directory_path() / ("lk-e2e-" + name + "-" + std::to_string(::getpid()));
+    // The process id keeps runs of the same test (other build trees, a parallel ctest) apart.
+    dataDir = fs::temp_directory_path() / ("lk-e2e-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";  // no consent form over the round
