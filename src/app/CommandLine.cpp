@@ -105,14 +105,15 @@ bool CommandLine::IsPromoUrl(std::string_view text) { return tolu::ToluServerSet
 namespace {
 
 // A CLI11 check of a value's text (run before CLI11 converts it): func returns why the text is refused,
-// or nothing. CLI11 reports a refusal as "--option: why".
-CLI::Validator Check(std::string description, std::function<std::optional<std::string>(const std::string&)> func) {
+// or nothing. CLI11 reports a refusal as "--option: why". The check adds nothing to --help, whose value
+// names the manual page repeats.
+CLI::Validator Check(std::function<std::optional<std::string>(const std::string&)> func) {
   return CLI::Validator(
       [func = std::move(func)](std::string& text) -> std::string {
         const std::optional<std::string> why = func(text);
         return why ? "'" + text + "'" + *why : std::string();
       },
-      std::move(description));
+      std::string());
 }
 
 std::optional<std::string> Unless(bool ok, std::string why) { return ok ? std::nullopt : std::optional(std::move(why)); }
@@ -123,34 +124,34 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
                                       std::ostream& err) {
   // CLI11's own number parsing takes "-1" for the largest unsigned number and "nan" for a share, so every
   // number is first checked as text (digits only, in range) and only then converted by CLI11.
-  const CLI::Validator seedText = Check("N", [](const std::string& t) {
+  const CLI::Validator seedText = Check([](const std::string& t) {
     return Unless(ParseSeed(t).has_value(), " is not a whole number from 0 to 18446744073709551615");
   });
-  const CLI::Validator countText = Check("N", [](const std::string& t) {
+  const CLI::Validator countText = Check([](const std::string& t) {
     return Unless(ParseFrames(t).has_value(), " is not a whole number from 1 up");
   });
-  const CLI::Validator shareText = Check("P", [](const std::string& t) {
+  const CLI::Validator shareText = Check([](const std::string& t) {
     return Unless(ParseShare(t).has_value(), " is not a share from 0 to 1 (e.g. 0.2)");
   });
-  const CLI::Validator sizeText = Check("WxH", [](const std::string& t) {
+  const CLI::Validator sizeText = Check([](const std::string& t) {
     return Unless(ParseSize(t).has_value(), " is not WxH with each side from " + std::to_string(kMinSide) + " to " +
                                                 std::to_string(kMaxSide) + " (e.g. 1280x720)");
   });
-  const CLI::Validator cuisineText = Check("ID", [](const std::string& t) {
+  const CLI::Validator cuisineText = Check([](const std::string& t) {
     return Unless(IsCuisineId(t), " is not a cuisine id such as american");
   });
-  const CLI::Validator urlText = Check("URL", [](const std::string& t) {
+  const CLI::Validator urlText = Check([](const std::string& t) {
     return Unless(IsPromoUrl(t), " is not an absolute http or https URL (e.g. http://127.0.0.1:8000)");
   });
-  const CLI::Validator langText = Check("CODE", [](const std::string& t) {
+  const CLI::Validator langText = Check([](const std::string& t) {
     return Unless(platform::Locale::IsLanguageCode(t), " is not a language code of 2 or 3 lower-case letters (e.g. en)");
   });
-  const CLI::Validator folderText = Check("DIR", [](const std::string& t) { return Unless(!t.empty(), " is no folder"); });
-  const CLI::Validator assetsText = Check("DIR", [](const std::string& t) -> std::optional<std::string> {
+  const CLI::Validator folderText = Check([](const std::string& t) { return Unless(!t.empty(), " is no folder"); });
+  const CLI::Validator assetsText = Check([](const std::string& t) -> std::optional<std::string> {
     if (auto why = AssetFolder::Refusal(t)) return ": " + *why;
     return std::nullopt;
   });
-  const CLI::Validator screenshotText = Check("FILE", [](const std::string& t) { return ScreenshotRefusal(t); });
+  const CLI::Validator screenshotText = Check([](const std::string& t) { return ScreenshotRefusal(t); });
 
   CLI::App cli{"Little Kitchen: a cooking game for young children.", std::string(kProgram)};
   bool version = false;
