@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
   launch.cuisine = options.cuisine;
   launch.autoplay = options.autoplay;
   launch.mistakes = options.mistakes;
+  launch.shop = options.shop;
   launch.rounds = options.rounds.value_or(0);
   launch.injectPointer = [&application](const platform::InputEvent& event) {
     if (platform::Backend* backend = application.GetBackend()) backend->Input().Push(event);
