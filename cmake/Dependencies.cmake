@@ -1,4 +1,8 @@
 # Every library comes from Debian's packages; scripts/test and scripts/play install them.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)   # no version: Debian's version file for it is broken
 find_package(SDL2_mixer REQUIRED CONFIG)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AssetFolder.h"
+#include "platform/base/FloatText.h"
 #include "platform/os/Locale.h"
 #include "shell/ToluServerSettings.h"
 
@@ -87,9 +88,8 @@ std::optional<float> CommandLine::ParseShare(std::string_view text) {
     }
   }
   if (dots > 1 || text.front() == '.' || text.back() == '.') return std::nullopt;
-  float value = 0.0F;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < 0.0F || value > 1.0F) return std::nullopt;
+  const std::optional<float> value = platform::ParseFloatText<float>(text);
+  if (!value || *value < 0.0F || *value > 1.0F) return std::nullopt;
   return value;
 }
 

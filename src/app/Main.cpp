@@ -14,6 +14,7 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/QueryArguments.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/base/Log.h"
@@ -27,6 +28,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebBackend.h"
+#endif
 #include "platform/storage/DataFolder.h"
 #include "platform/text/TextRenderer.h"
 #include "shell/ToluServerSettings.h"
@@ -51,6 +55,20 @@ std::string KnownScenes(const platform::SceneManager& scenes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  // In the browser the command line is the page's query.
+  const app::QueryArguments query = app::QueryArguments::FromQuery(platform::WebBackend::PageQuery());
+  if (!query.error.empty()) {
+    CommandLine::Refuse(std::cerr, query.error);
+    return CommandLine::kExitBadInput;
+  }
+  std::vector<std::string> queryArgs = query.arguments;
+  queryArgs.insert(queryArgs.begin(), "little-kitchen");
+  std::vector<char*> queryArgv;
+  for (std::string& arg : queryArgs) queryArgv.push_back(arg.data());
+  argc = static_cast<int>(queryArgv.size());
+  argv = queryArgv.data();
+#endif
   app::LaunchOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options, std::cout, std::cerr)) return *exitCode;
 
@@ -83,6 +101,9 @@ int main(int argc, char** argv) {
   places.buildExecutableFolder = LK_BUILD_EXECUTABLE_DIR;
   places.buildAssets = LK_BUILD_ASSETS_DIR;
   std::filesystem::path assets = options.assetsDir;
+#ifdef __EMSCRIPTEN__
+  if (assets.empty()) assets = platform::WebBackend::kAssetsFolder;
+#endif
   if (assets.empty()) {
     const auto found = app::AssetFolder::Find(places);
     if (!found) {
@@ -122,7 +143,11 @@ int main(int argc, char** argv) {
   settings.fullscreen = options.fullscreen;
   bool headless = options.headless;
   if (!headless) {
+#ifdef __EMSCRIPTEN__
+    auto sdl = std::make_unique<platform::WebBackend>();
+#else
     auto sdl = std::make_unique<platform::SdlBackend>();
+#endif
     if (sdl->Open(settings, &error)) {
       application.Attach(std::move(sdl));
     } else if (sdl->NoDisplay()) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/MoreGamesIcon.h"
 #include "content/kitchen/KitchenHud.h"
 #include "content/kitchen/KitchenSprites.h"
 #include "input_ui/NTappableUI.h"
@@ -241,6 +242,12 @@ mirel::TKMEndingResultCharIcon& BuildIcon(SceneObject& parent, int index, float 
   }
   AddImage(obj, "Heart", "ui/heart", {-45.0F, -150.0F}, 0.6F);
   icon.txtHeart = &AddLabel(obj, "TxtHeart", "+0", 52.0F, {30.0F, -152.0F}, {110.0F, 70.0F}, TextAlignH::Left);
+  // Up to three stars over the card's top edge: the orders served without a mistake.
+  for (int s = 0; s < 3; ++s) {
+    Image& star = AddImage(obj, "Star" + std::to_string(s), "ui/star", {(static_cast<float>(s) - 1.0F) * 62.0F, 178.0F}, 0.5F);
+    star.Owner().SetActive(false);
+    icon.stars.push_back(&star.Owner());
+  }
   return icon;
 }
 
@@ -269,11 +276,21 @@ mirel::TKMEndingResult& BuildResult(SceneObject& root) {
     const float x = (static_cast<float>(i) - (kEndingIcons - 1) / 2.0F) * 300.0F;
     result.icons.push_back(&BuildIcon(p, i, x));
   }
+  // Nobody served: a kind face and "Try again!" where the customers would stand.
+  SceneObject& tryAgain = KitchenChild(p, "TryAgain");
+  PlaceRect(tryAgain, kCentre, {0.0F, -40.0F}, {600.0F, 420.0F});
+  AddImage(tryAgain, "Face", "ui/face_try_again", {0.0F, 50.0F});
+  AddLabel(tryAgain, "Text", tolu::ToluTexts::Get("try_again", "Try again!"), 64.0F, {0.0F, -150.0F}, {600.0F, 90.0F});
+  tryAgain.SetActive(false);
+  result.tryAgain = &tryAgain;
   result.templateHeart = HeartTemplate();
   auto* r = &result;
   result.btnOk = &AddRoundButton(p, "BtnOk", "green", "check", {0.0F, -380.0F}, 1.0F, [r] { r->Ok(); }).GetTransform();
   return result;
 }
+
+// The more-games icon's corner of the screen, as on the menu.
+constexpr Vec2 kMoreGamesSlot{420.0F, 420.0F};
 
 }  // namespace
 
@@ -293,6 +310,11 @@ platform::TemplatePtr EndingTemplate() {
     ending.btnHome = &AddRoundButton(root, "BtnHome", "orange", "home", {-480.0F, -420.0F}, 0.9F, [e] {
       e->ToSelect();
     }).Owner();
+    // The studio's other games, in the top left corner clear of the receipt and the result; the icon
+    // takes the presses over its whole slot, so the slot is only the corner.
+    SceneObject& moreGamesSlot = KitchenChild(root, "MoreGamesSlot");
+    PlaceRect(moreGamesSlot, {0.0F, 1.0F}, {kMoreGamesSlot.x * 0.5F, -kMoreGamesSlot.y * 0.5F}, kMoreGamesSlot);
+    ending.moreGames = &BuildIconMoreGames(moreGamesSlot, MoreGamesCorner::TopLeft);
   });
   return templ;
 }

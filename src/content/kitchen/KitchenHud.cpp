@@ -43,7 +43,11 @@ using tolu::kitchen::mirel::TKMGamePause;
 // The warm dark veil behind the panels.
 constexpr Color kVeil{0.231F, 0.137F, 0.078F, 0.6F};
 // "READY" and "GO": the buttons' orange, which stands out on every restaurant's pale walls.
-constexpr Color kIntro{1.0F, 0.47F, 0.16F, 1.0F};
+// The READY / GO badge: its centre's distance from the top and its size, on the reference screen, and
+// the word's size.
+constexpr float kIntroY = 570.0F;
+constexpr Vec2 kIntroSize{600.0F, 190.0F};
+constexpr float kIntroFont = 130.0F;
 
 // Draw order of the overlays among the canvases (the HUD's own canvas is 0, so the flying coins,
 // which go under it, stay below the panels).
@@ -178,14 +182,23 @@ KitchenHud BuildKitchenHud(SceneObject& canvas, std::function<void()> onPause) {
   Image& pause = AddImage(root, "BtnPause", "ui/button_pause", FromTop(1596.0F, kHudRowY), true, kTopCentre);
   hud.btnPause = &MakeButton(pause, std::move(onPause));
 
-  // "READY" and "GO" over the restaurant, above the counter; hidden until shown.
+  // "READY" and "GO": a bold white word with a dark outline on a sunny badge, over the counter below
+  // the order bubble, so neither hides the other at any screen shape; hidden until shown.
   SceneObject& intro = KitchenChild(canvas, "TxtIntro");
-  PlaceRect(intro, kTopCentre, FromTop(960.0F, 330.0F), {900.0F, 220.0F});
+  PlaceRect(intro, kTopCentre, FromTop(960.0F, kIntroY), kIntroSize);
   hud.txtIntro = &intro.AddComponent<tolu::kitchen::mirel::TKGameTxtIntro>();
-  hud.txtIntro->txt = &intro.AddComponent<TextLabel>();
-  hud.txtIntro->txt->font = kFont;
-  hud.txtIntro->txt->fontSize = 180.0F;
-  hud.txtIntro->txt->color = kIntro;
+  hud.txtIntro->group = &intro.AddComponent<platform::CanvasGroup>();
+  AddSliced(intro, "Badge", "ui/badge_intro", {0.0F, 0.0F}, kIntroSize);
+  const Vec2 textSize = kIntroSize - Vec2{40.0F, 20.0F};
+  constexpr float kOut = 7.0F;  // the outline's width in reference pixels
+  constexpr float kDiag = kOut * 0.7071F;
+  for (const Vec2 offset : {Vec2{kOut, 0.0F}, Vec2{-kOut, 0.0F}, Vec2{0.0F, kOut}, Vec2{0.0F, -kOut},
+                            Vec2{kDiag, kDiag}, Vec2{-kDiag, kDiag}, Vec2{kDiag, -kDiag}, Vec2{-kDiag, -kDiag}}) {
+    TextLabel& outline = AddLabel(intro, "Outline", "", kIntroFont, offset + Vec2{0.0F, -6.0F}, textSize, ui::kInk);
+    outline.wrap = false;
+    hud.txtIntro->outlines.push_back(&outline);
+  }
+  hud.txtIntro->txt = &AddLabel(intro, "Text", "", kIntroFont, {0.0F, -6.0F}, textSize, Color::White());
   hud.txtIntro->txt->wrap = false;
   intro.SetActive(false);
   return hud;

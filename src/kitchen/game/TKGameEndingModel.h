@@ -23,6 +23,9 @@ struct TKGameEndingModel {
   // Level progress before this round's points were added, and what the level needed then.
   int CurProgress = 0;
   int MaxProgress = 0;
+  // What the level after this round's level-up needs (the level rule's next need); 0 when unknown,
+  // and then the bar doubles MaxProgress.
+  int NextMaxProgress = 0;
   // Customers served: one progress point each.
   int DeltaProgress = 0;
   // The ingredient a level-up of this round announced; "" when none.

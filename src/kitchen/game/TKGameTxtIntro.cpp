@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
+#include "tween/CEasings.h"
 
 namespace tolu::kitchen::mirel {
 
@@ -11,25 +13,41 @@ void TKGameTxtIntro::Init() { _initPos = GetTransform().Position(); }
 
 void TKGameTxtIntro::SetText(const std::string& text) {
   if (txt != nullptr) txt->text = text;
-  SetAlpha(1.0F);
-  const platform::Vec3 start = _initPos - platform::Vec3{0.0F, RiseDistance, 0.0F};
-  const platform::Vec3 rest = _initPos;
-  GetTransform().SetPosition(start);
+  for (platform::TextLabel* o : outlines)
+    if (o != nullptr) o->text = text;
   Owner().SetActive(true);
-  _tw.emplace(0.0F, 1.0F, RiseDuration, RiseDelay);
-  _tw->OnLerp.Add([this, start, rest](float t) {
-    const float k = std::clamp(t, 0.0F, 1.0F);
-    GetTransform().SetPosition(platform::Vec3::Lerp(start, rest, k));
-    SetAlpha(1.0F - k);
-  });
+  Place(0.0F);
+  _tw.emplace(0.0F, Duration(), Duration());
+  _tw->OnLerp.Add([this](float t) { Place(t); });
   _tw->OnDone.Add([this] {
     _tw.reset();
     Owner().SetActive(false);
   });
 }
 
+void TKGameTxtIntro::Place(float t) {
+  t = std::clamp(t, 0.0F, Duration());
+  float scale = 1.0F;
+  float alpha = 1.0F;
+  float rise = 0.0F;
+  if (t < PopDuration) {
+    scale = PopFrom + (1.0F - PopFrom) * nuvo::CEasings::GetEasing(t / PopDuration, nuvo::Easing::OutBack);
+  } else if (t > PopDuration + HoldDuration) {
+    const float k = std::min((t - PopDuration - HoldDuration) / FadeDuration, 1.0F);
+    alpha = 1.0F - k;
+    rise = RiseDistance * k;
+  }
+  GetTransform().SetLocalScale({scale, scale, 1.0F});
+  GetTransform().SetPosition(_initPos + platform::Vec3{0.0F, rise, 0.0F});
+  SetAlpha(alpha);
+}
+
 void TKGameTxtIntro::SetAlpha(float alpha) {
-  if (txt != nullptr) txt->color.a = alpha;
+  if (group != nullptr) {
+    group->alpha = alpha;
+  } else if (txt != nullptr) {
+    txt->color.a = alpha;
+  }
 }
 
 void TKGameTxtIntro::Update(float dt) {

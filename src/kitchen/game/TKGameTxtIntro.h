@@ -1,34 +1,43 @@
 #pragma once
-// The big "READY" / "GO" words at the start of a round: each rises one world unit into its place
-// while fading out, then the object hides. A new text replaces the one still rising.
+// The "READY" / "GO" badges at the start of a round: a bold word on a round badge that pops in with
+// a bounce (scale PopFrom to 1, overshooting, over PopDuration), stands for HoldDuration, then rises a
+// little while fading out over FadeDuration; then the object hides. A new text replaces the one
+// still showing. The word's outline is the same text drawn again in the outline labels behind it.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "tween/InterpolationFloat.h"
 
 namespace platform {
+class CanvasGroup;
 class TextLabel;
-}
+}  // namespace platform
 
 namespace tolu::kitchen::mirel {
 
 class TKGameTxtIntro : public platform::Component {
  public:
-  // World units below the rest position the text starts from; seconds of the rise and before it.
-  static constexpr float RiseDistance = 1.0F;
-  static constexpr float RiseDuration = 0.5F;
-  static constexpr float RiseDelay = 0.1F;
+  static constexpr float PopFrom = 0.3F;
+  static constexpr float PopDuration = 0.35F;
+  static constexpr float HoldDuration = 0.55F;
+  static constexpr float FadeDuration = 0.3F;
+  // World units the badge rises while it fades.
+  static constexpr float RiseDistance = 0.4F;
+  static constexpr float Duration() { return PopDuration + HoldDuration + FadeDuration; }
 
-  // Scene data.
+  // Scene data: the word, its outline copies, and the group that fades the whole badge (may be null:
+  // then the word's own alpha fades).
   platform::TextLabel* txt = nullptr;
+  std::vector<platform::TextLabel*> outlines;
+  platform::CanvasGroup* group = nullptr;
 
-  // Remembers the object's world position as the text's rest position.
+  // Remembers the object's world position as the badge's rest position.
   void Init();
-  // Shows text at full alpha RiseDistance below the rest position, then after RiseDelay moves it up
-  // to the rest position over RiseDuration while its alpha goes from 1 to 0; then hides the object.
+  // Shows text on the badge and runs the pop, the hold and the fade.
   void SetText(const std::string& text);
 
   bool IsAnimating() const { return _tw.has_value(); }
@@ -38,6 +47,7 @@ class TKGameTxtIntro : public platform::Component {
 
  private:
   void SetAlpha(float alpha);
+  void Place(float t);
 
   std::optional<nuvo::InterpolationFloat> _tw;
   platform::Vec3 _initPos;

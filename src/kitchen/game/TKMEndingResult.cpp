@@ -18,7 +18,7 @@ namespace tolu::kitchen::mirel {
 
 void TKMEndingResult::Init(TKMGameController& gc) {
   std::vector<Guest> guests;
-  for (const TKMCustomer* c : gc.AllCustomers) guests.push_back({c->CharModel, c->Likes});
+  for (const TKMCustomer* c : gc.AllCustomers) guests.push_back({c->CharModel, c->Likes, c->PerfectOrders});
   ISceneAudioController* sfx =
       gc.SceneStarter() != nullptr ? gc.SceneStarter()->GetController<ISceneAudioController>(false) : nullptr;
   Init(gc.EndingModel, std::move(guests), gc.CharacterConfig(), sfx);
@@ -28,6 +28,8 @@ void TKMEndingResult::Init(const TKGameEndingModel& model, std::vector<Guest> gu
                            std::shared_ptr<const charbuilding::TChBuilderConfig> config, ISceneAudioController* sfx) {
   _guests = std::move(guests);
   _config = std::move(config);
+  _nobodyServed = model.DeltaProgress <= 0;
+  if (tryAgain != nullptr) tryAgain->SetActive(false);
   _sfx = sfx;
   if (_guests.size() > icons.size())
     platform::Log::Error("TKMEndingResult: " + std::to_string(_guests.size()) + " customers but " +
@@ -46,7 +48,9 @@ void TKMEndingResult::Init(const TKGameEndingModel& model, std::vector<Guest> gu
 }
 
 void TKMEndingResult::Show(std::function<void()> onDone) {
-  const std::size_t n = std::min(_guests.size(), icons.size());
+  // Nobody served: no row of "+0", a kind face instead.
+  const std::size_t n = _nobodyServed && tryAgain != nullptr ? 0 : std::min(_guests.size(), icons.size());
+  if (tryAgain != nullptr) tryAgain->SetActive(n == 0 && _nobodyServed);
   for (std::size_t i = n; i < icons.size(); ++i) icons[i]->Owner().SetActive(false);
   if (n == 0) {
     if (progress != nullptr) progress->Animate();
@@ -54,7 +58,7 @@ void TKMEndingResult::Show(std::function<void()> onDone) {
   }
   for (std::size_t i = 0; i < n; ++i) {
     icons[i]->Owner().SetActive(true);
-    icons[i]->Init(*this, _config.get(), _guests[i].model, _guests[i].likes);
+    icons[i]->Init(*this, _config.get(), _guests[i].model, _guests[i].likes, _guests[i].perfect);
   }
   // The button waits for every icon: a later icon with no hearts is done before the earlier ones.
   auto pending = std::make_shared<std::size_t>(n);

@@ -1,7 +1,9 @@
 #pragma once
 // The round's result screen: one icon per customer of the kitchen, in the controller's order, each
 // sending a heart per served order to the cuisine's level bar, which fills and announces levels
-// ("wow"); when every icon is done the OK button rises into place.
+// ("wow"); when every icon is done the OK button rises into place. Stars under a customer count the
+// orders served without a mistake. A round with nobody served shows a kind "try again" face in place
+// of the row of icons.
 
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "tween/InterpolationFloat.h"
 
 namespace platform {
+class SceneObject;
 class Transform;
 }
 namespace tolu {
@@ -44,11 +47,14 @@ class TKMEndingResult : public platform::Component {
   struct Guest {
     charbuilding::CharacterModelPtr model;
     int likes = 0;
+    int perfect = 0;  // of the likes, the orders served without a mistake
   };
 
   // Scene data.
   TKMEndingResultProgress* progress = nullptr;
   std::vector<TKMEndingResultCharIcon*> icons;
+  // Shown instead of the icons when nobody was served (may be null).
+  platform::SceneObject* tryAgain = nullptr;
   platform::TemplatePtr templateHeart;
   platform::Transform* btnOk = nullptr;
   std::function<void()> OnOk;
@@ -77,6 +83,7 @@ class TKMEndingResult : public platform::Component {
   ISceneAudioController* _sfx = nullptr;
   std::optional<nuvo::InterpolationFloat> _tw;
   std::optional<platform::Vec3> _btnPos;
+  bool _nobodyServed = false;
 };
 
 }  // namespace tolu::kitchen::mirel

@@ -1,5 +1,7 @@
 #include "kitchen/game/TKMEndingResultCharIcon.h"
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -15,9 +17,12 @@
 namespace tolu::kitchen::mirel {
 
 void TKMEndingResultCharIcon::Init(TKMEndingResult& result, const charbuilding::TChBuilderConfig* config,
-                                   const charbuilding::CharacterModelPtr& model, int likes) {
+                                   const charbuilding::CharacterModelPtr& model, int likes, int perfect) {
   _result = &result;
   _likes = likes;
+  _stars = std::clamp(std::min(perfect, likes), 0, static_cast<int>(stars.size()));
+  for (std::size_t i = 0; i < stars.size(); ++i)
+    if (stars[i] != nullptr) stars[i]->SetActive(static_cast<int>(i) < _stars);
   if (txtHeart != nullptr) txtHeart->text = "+" + std::to_string(likes);
   // Called before the result screen is activated: the parts the template leaves switched on count.
   for (TKMEndingResultCharPart* part : Owner().GetComponentsInChildren<TKMEndingResultCharPart>(true))

@@ -23,6 +23,7 @@ void TKMEndingResultProgress::Init(const TKGameEndingModel& model) {
   _next = _cur + static_cast<float>(model.DeltaProgress);
   _extra = 0.0F;
   _carried = false;
+  _nextMax = model.NextMaxProgress > 0 ? static_cast<float>(model.NextMaxProgress) : 2.0F * _max;
   if (_next > _max) {
     _extra = _next - _max;
     _next = _max;
@@ -46,7 +47,7 @@ void TKMEndingResultProgress::Animate() {
       AddLevel();
       _cur = 0.0F;
       _next = _extra;
-      _max *= 2.0F;
+      _max = _nextMax;
       _extra = 0.0F;
       // A round gains one level at most (the game system's rule), so the bar announces no more: the
       // points left fill the next need, up to full.

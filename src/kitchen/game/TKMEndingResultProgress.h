@@ -1,8 +1,8 @@
 #pragma once
 // The cuisine's level bar on the round's result screen. It replays what the round added: the bar
 // fills from the progress before the round towards the progress after it, 0.5 s a run; points beyond
-// the level's need announce a level and carry over into a new run on an empty bar whose need is
-// twice the last. Landing exactly on the need empties the bar and announces a level too. The stored
+// the level's need announce a level and carry over into a new run on an empty bar whose need is the
+// new level's real need (the round's NextMaxProgress; twice the last when the round did not say). Landing exactly on the need empties the bar and announces a level too. The stored
 // progress was updated at game over; the bar only shows it.
 
 #include <functional>
@@ -50,6 +50,7 @@ class TKMEndingResultProgress : public platform::Component {
   float _cur = 0.0F;
   float _next = 0.0F;
   float _max = 1.0F;
+  float _nextMax = 2.0F;  // the need of the level after a level-up
   float _extra = 0.0F;
   bool _carried = false;  // the points went over a level once already
   int _lvl = 0;

@@ -348,7 +348,11 @@ void TKMGameController::SetGameOver() {
   const TKProgressGameModeModel& progress = _curMode->Progress();
   EndingModel.CurProgress = progress.curLvlProgress;
   EndingModel.MaxProgress = progress.maxLvlProgress;
+  const int levelBefore = progress.lvl;
   EndingModel.UnlockedIngredId = _sys->AddCurLvlProgress(EndingModel.DeltaProgress);
+  // The bundle shows the saved progress: after a level-up it holds the new level's real need.
+  const TKProgressGameModeModel& after = _curMode->Progress();
+  if (after.lvl > levelBefore) EndingModel.NextMaxProgress = after.maxLvlProgress;
   // Saved at once: the customers served stay counted even when the game is closed before the
   // ending is left (which saves again).
   _sys->SaveGameProgress();

@@ -19,6 +19,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "shell/ToluIconMoreGames.h"
 #include "shell/ToluSceneLoader.h"
 
 namespace tolu::kitchen::mirel {
@@ -34,7 +35,7 @@ void TKMGameEnding::Init(TKMGameController& gc) {
   }
   Round round;
   round.model = gc.EndingModel;
-  for (const TKMCustomer* c : gc.AllCustomers) round.guests.push_back({c->CharModel, c->Likes});
+  for (const TKMCustomer* c : gc.AllCustomers) round.guests.push_back({c->CharModel, c->Likes, c->PerfectOrders});
   round.config = gc.CharacterConfig();
   round.modeId = gc.CurModeId();
   Init(std::move(round), *gc.SceneStarter());
@@ -71,6 +72,7 @@ void TKMGameEnding::Init(Round round, nuvo::ISceneStarter& starter) {
   }
   // The counter starts at the player's coins before this round.
   if (hudCoins != nullptr) hudCoins->Init(starter, _sys != nullptr ? _sys->Coins() : 0);
+  if (moreGames != nullptr) moreGames->Init(&starter).Show(true, {});
 
   if (receipt == nullptr) return;
   receipt->Show([this, total = model.TotalCoins()] {

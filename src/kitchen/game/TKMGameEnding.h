@@ -23,6 +23,7 @@ class SceneObject;
 namespace tolu {
 class ISceneAudioController;
 class NTaskQueue;
+class ToluIconMoreGames;
 }  // namespace tolu
 
 namespace tolu::kitchen::mirel {
@@ -46,6 +47,8 @@ class TKMGameEnding : public platform::Component {
   TKMEndingResult* result = nullptr;
   TKHudCoins* hudCoins = nullptr;
   platform::SceneObject* btnHome = nullptr;
+  // The more-games icon, initialised and shown as the ending starts (may be null).
+  ToluIconMoreGames* moreGames = nullptr;
 
   // What the ending shows of a round.
   struct Round {

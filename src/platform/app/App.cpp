@@ -1,5 +1,9 @@
 #include "platform/app/App.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/app/AppEvents.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
@@ -67,6 +71,15 @@ std::uint64_t App::Run(std::uint64_t maxFrames) {
     }
     return frames;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: one frame per animation frame, paced by the display (and stopped
+  // while the tab is hidden). This call does not return; the stack of its callers stays in place,
+  // so what main made lives on for the frames.
+  _webFrameLimit = maxFrames;
+  _clock.Start();
+  emscripten_set_main_loop_arg(&App::RunBrowserFrame, this, 0, 1);
+  return frames;
+#else
   _clock.Start();
   while (!_quitRequested) {
     RunFrame(_clock.Tick());
@@ -75,7 +88,17 @@ std::uint64_t App::Run(std::uint64_t maxFrames) {
     _clock.WaitForNextFrame();
   }
   return frames;
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+void App::RunBrowserFrame(void* app) {
+  auto* self = static_cast<App*>(app);
+  self->RunFrame(self->_clock.Tick());
+  if (self->_quitRequested || (self->_webFrameLimit != 0 && self->_frameCount >= self->_webFrameLimit))
+    emscripten_cancel_main_loop();
+}
+#endif
 
 void App::OnQuitRequested() {
   if (_quitRequested) return;

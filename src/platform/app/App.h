@@ -55,6 +55,7 @@ class App : private AppEventSink {
   // Runs frames until quit is requested or maxFrames have run, and returns how many ran. With a
   // window: real time, dt measured and clamped to 0.1 s, 60 frames per second, 0 means no limit.
   // Headless: dt is exactly 1/60 s with no sleeping; 0 frames runs nothing (a headless run needs a count).
+  // In the browser the frames run from the browser's animation frames and Run never returns.
   std::uint64_t Run(std::uint64_t maxFrames);
   // Replaces the real-time clock (tests).
   void SetFrameClock(FrameClock clock) { _clock = std::move(clock); }
@@ -74,6 +75,9 @@ class App : private AppEventSink {
   void OnResized(int pixelWidth, int pixelHeight, float dpi) override;
   void OnDigitKey(int digit) override;
   void OnBackKey() override;
+#ifdef __EMSCRIPTEN__
+  static void RunBrowserFrame(void* app);
+#endif
 
   // Declared first so it dies last: what the scenes hold may belong to the backend's renderer.
   std::unique_ptr<Backend> _backend;
@@ -86,6 +90,9 @@ class App : private AppEventSink {
   bool _quitRequested = false;
   bool _hasFocus = true;
   bool _paused = false;
+#ifdef __EMSCRIPTEN__
+  std::uint64_t _webFrameLimit = 0;  // Run's maxFrames in the browser; 0: no limit
+#endif
 };
 
 }  // namespace platform

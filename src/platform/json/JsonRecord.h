@@ -49,6 +49,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/FloatText.h"
 #include "platform/json/JsonDocument.h"
 #include "platform/json/JsonResult.h"
 
@@ -88,9 +89,7 @@ bool JsonCheckRange(std::string_view field, N value, std::type_identity_t<N> min
   if (why != nullptr) {
     auto text = [](N n) {
       if constexpr (std::is_floating_point_v<N>) {
-        char buffer[64];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-        return std::string(buffer, end);
+        return ShortestFloatText(n);
       } else {
         return std::to_string(n);
       }
@@ -135,11 +134,7 @@ template <class F>
 double StoredFloat(F value) {
   if constexpr (std::is_same_v<F, float>) {
     if (!std::isfinite(value)) return static_cast<double>(value);
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    double wide = static_cast<double>(value);
-    std::from_chars(buffer, end, wide);
-    return wide;
+    return ParseFloatText<double>(ShortestFloatText(value)).value_or(static_cast<double>(value));
   } else {
     return static_cast<double>(value);
   }

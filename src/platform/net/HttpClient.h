@@ -1,12 +1,15 @@
 #pragma once
-// Asynchronous HTTP GET on libcurl's multi interface, for what the game fetches from the network
-// (the promotion document and its images). Everything happens on the main thread: Get queues a
-// request, Poll advances every transfer without waiting and runs the completion callbacks of those
-// that ended. A frame calls Poll once, so the network can never hold a frame up.
+// Asynchronous HTTP GET for what the game fetches from the network (the promotion document and its
+// images): on libcurl's multi interface on the desktop, on the browser's fetch in the web build.
+// Everything happens on the main thread: Get queues a request, Poll advances every transfer without
+// waiting and runs the completion callbacks of those that ended. A frame calls Poll once, so the
+// network can never hold a frame up.
 //
 // The settings are the safe forms for content from outside: TLS verification on, only http and
 // https (also across redirects), a redirect limit, connect and total timeouts, and a byte limit
 // counted while the body arrives, so a server can neither point us at a local file nor fill memory.
+// In the browser the browser itself checks certificates and follows at most its own number of
+// redirects (only to http and https); maxRedirects 0 still refuses every redirect.
 
 #include <cstddef>
 #include <cstdint>
@@ -91,6 +94,7 @@ class HttpClient {
   const HttpOptions& Options() const { return _options; }
 
  private:
+  // One running request of the transport (curl's easy handle, or the browser's fetch).
   struct Transfer;
   struct Finished {
     RequestId id = 0;
@@ -98,10 +102,20 @@ class HttpClient {
     HttpResponse response;
   };
 
-  void Finish(Transfer& transfer, int curlCode);
+  // The transport, one per build (HttpClientCurl.cpp, HttpClientFetch.cpp). Open at construction,
+  // closed at destruction once every running transfer was dropped.
+  void OpenTransport();
+  void CloseTransport();
+  // Starts the transfer of an http or https url; false with *why set when it cannot run (onDone is
+  // then left to the caller).
+  bool StartTransfer(RequestId id, const std::string& url, Completion& onDone, std::string* why);
+  // Stops a running transfer and frees what the transport holds for it; the caller forgets it.
+  void DropTransfer(Transfer& transfer);
+  // Advances the running transfers and moves those that ended onto _finished, in the order they ended.
+  void PollTransfers();
 
   HttpOptions _options;
-  void* _multi = nullptr;  // CURLM*, kept out of the header so users need no curl include
+  [[maybe_unused]] void* _transport = nullptr;  // the transport's own state, kept out of the header so users need no curl include
   RequestId _nextId = 1;
   std::map<RequestId, std::unique_ptr<Transfer>> _transfers;
   std::deque<Finished> _finished;    // ended, to be delivered by the next Poll

@@ -1,6 +1,14 @@
 #include "platform/os/LinkOpener.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+// A new browser tab on url, without a way back into this page (noopener) or its address (noreferrer).
+EM_JS(void, OpenBrowserTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+#endif
 
 #include <algorithm>
 #include <array>
@@ -94,10 +102,16 @@ bool LinkOpener::Open(std::string_view url) {
     Log::Info("No display: recorded the link " + link + " instead of opening it");
     return true;
   }
+#ifdef __EMSCRIPTEN__
+  // A new tab that cannot reach back into the game's page (noopener) and is not told where it came
+  // from (noreferrer). A blocked pop-up cannot be told apart from an opened one with noopener.
+  OpenBrowserTab(link.c_str());
+#else
   if (SDL_OpenURL(link.c_str()) != 0) {
     Log::Error("Could not open link " + link + ": " + SDL_GetError());
     return false;
   }
+#endif
   return true;
 }
 

@@ -4,7 +4,7 @@
 // store pages (market, itms-apps, itms-appss) are handed on, and only when every character is one a
 // link may carry unescaped; everything else is refused with a log line. Accepted links go to
 // SDL_OpenURL, which hands the link to the system's opener as one argument, never as a command
-// line for a shell to parse.
+// line for a shell to parse; in the browser, to a new tab opened with noopener.
 //
 // Where there is no display to show a page on (the headless backend, SDL's dummy or offscreen video
 // driver as in tests), accepted links are recorded instead of opened, and Recorded() lists them.

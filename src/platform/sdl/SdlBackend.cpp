@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -85,6 +88,10 @@ void SdlBackend::RefreshSize() {
   float ddpi = 0.0F;
   const int display = SDL_GetWindowDisplayIndex(_window);
   _dpi = (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0F) ? ddpi : 96.0F;
+#ifdef __EMSCRIPTEN__
+  // Browsers tell no dpi, only how many device pixels make one CSS pixel (a 96 dpi unit).
+  _dpi = 96.0F * static_cast<float>(emscripten_get_device_pixel_ratio());
+#endif
 }
 
 void SdlBackend::PumpEvents(AppEventSink& sink) {
@@ -204,6 +211,7 @@ void SdlBackend::QueueTouchEvent(const SDL_Event& e) {
   const Vec2 at{e.tfinger.x * w, (1.0F - e.tfinger.y) * h};
   const std::int64_t finger = e.tfinger.fingerId;
   if (e.type == SDL_FINGERDOWN) {
+    if (_oneFinger && _touchIds.Count() > 0) return;  // its motion and lift then find no id either
     Input().Push({PointerPhase::Down, _touchIds.Acquire(finger), at});
   } else if (e.type == SDL_FINGERMOTION) {
     if (auto id = _touchIds.Find(finger)) Input().Push({PointerPhase::Move, *id, at});

@@ -40,6 +40,11 @@ class SdlBackend : public Backend {
   // The colour the window is cleared to before each frame is drawn (a warm cream).
   static constexpr Color32 kClearColor{252, 233, 210, 255};
 
+ protected:
+  // One finger plays, as on a phone: while a finger is down, other fingers are ignored until it
+  // lifts. Off by default (the desktop takes every finger).
+  void SetOneFinger(bool oneFinger) { _oneFinger = oneFinger; }
+
  private:
   void HandleWindowEvent(const SDL_Event& e, AppEventSink& sink);
   // A digit (main row or number pad) or the back key; other keys are not the game's.
@@ -65,6 +70,7 @@ class SdlBackend : public Backend {
   bool _minimized = false;
   bool _inBackground = false;
   TouchIdMap _touchIds;
+  bool _oneFinger = false;
 };
 
 }  // namespace platform

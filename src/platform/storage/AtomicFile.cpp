@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -27,6 +30,17 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 
 // Flushes a folder's entries (a rename inside it) to the device. Some file systems cannot flush a
 // folder and say so with EINVAL; that is not a failure.
+#ifdef __EMSCRIPTEN__
+// In the browser the data folder lives in memory and the page copies it into the browser's
+// persistent storage (IndexedDB) in one transaction, so a closed tab keeps the whole old or the
+// whole new state; this asks the page for that copy (it runs later and never overlaps another).
+int SyncFolder(const std::filesystem::path&) {
+  EM_ASM({
+    if (Module.lkPersist) Module.lkPersist();
+  });
+  return 0;
+}
+#else
 int SyncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -35,6 +49,7 @@ int SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
   return err;
 }
+#endif
 
 bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;

@@ -10,8 +10,9 @@
 
 #include "platform/storage/IoError.h"
 
-// Desktop Unix works the data folder out itself; elsewhere SDL names it (and the build links SDL).
-#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+// Desktop Unix works the data folder out itself, and the browser's page mounts one; elsewhere SDL
+// names it (and the build links SDL).
+#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__)
 #include <SDL.h>
 #endif
 
@@ -21,6 +22,9 @@ namespace {
 constexpr const char* kOrganisation = "little-kitchen-studio";
 constexpr const char* kApplication = "little-kitchen";
 constexpr const char* kEnvironmentVariable = "LITTLE_KITCHEN_DATA";
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kWebDataFolder = "/data";  // web/boot.js mounts IndexedDB here
+#endif
 
 std::filesystem::path& OverridePath() {
   static std::filesystem::path path;
@@ -36,7 +40,10 @@ std::filesystem::path Absolute(const std::filesystem::path& p) {
 }  // namespace
 
 std::filesystem::path DataFolder::PlatformPath() {
-#if !defined(_WIN32) && !defined(__APPLE__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+  // The page mounts the browser's persistent storage here and fills it before the game starts.
+  return kWebDataFolder;
+#elif !defined(_WIN32) && !defined(__APPLE__) && !defined(__ANDROID__)
   // The folder SDL_GetPrefPath names on desktop Unix, worked out here because SDL's call creates it.
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::filesystem::path base;

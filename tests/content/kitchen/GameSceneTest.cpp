@@ -20,6 +20,8 @@
 #include "content/kitchen/KitchenDecor.h"
 #include "content/kitchen/KitchenLayout.h"
 #include "kitchen/game/TKMGameController.h"
+#include "kitchen/game/TKGameTxtIntro.h"
+#include "kitchen/game/TKMGameBubble.h"
 #include "kitchen/game/TKMGamePause.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
@@ -201,6 +203,19 @@ TEST_P(GameSceneShapeTest, TheRoundEndsWhenTheTimeIsUp) {
   ASSERT_TRUE(RunUntil([&] { return controller->IsGameOver.Value; }, 300.0F));
   Run(1.0F);  // the last customer has gone; the round runner waits 1.5 s before anything else
   Shot(std::string("end_") + GetParam().name);
+}
+
+TEST_P(GameSceneShapeTest, TheReadyAndGoBadgesStayClearOfTheOrderBubble) {
+  Open("american", GetParam(), true);
+  ASSERT_TRUE(RunUntil([&] { return controller->IsOrderStanding(); }, 20.0F));
+  SceneObject& badge = controller->txtIntro->Owner();
+  controller->txtIntro->SetText("GO");
+  Run(0.5F);  // popped in and standing, at full size
+  ExpectOnScreen(badge);
+  const auto a = ScreenRect(badge);
+  const auto b = ScreenRect(controller->bubbleOrder->srBubble->Owner());
+  const bool apart = a[1].x <= b[0].x || b[1].x <= a[0].x || a[1].y <= b[0].y || b[1].y <= a[0].y;
+  EXPECT_TRUE(apart) << "badge y " << a[0].y << ".." << a[1].y << ", bubble y " << b[0].y << ".." << b[1].y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameSceneShapeTest, ::testing::ValuesIn(kScreenShapes),

@@ -42,10 +42,12 @@ class RoundFeelTest : public test_support::HeadlessGameTest {
  protected:
   // Opens the kitchen of the first cuisine for a player who has served `taught` orders while taught,
   // relaxed or not; with taught at 3 or more the player has learnt.
-  void Open(bool relaxed, int taught = 3) {
+  // modes, when given, is the saved "modes" array of "gp.json".
+  void Open(bool relaxed, int taught = 3, const std::string& modes = "[]") {
     std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1,"play.relaxed":)" << (relaxed ? "true" : "false")
                                            << "}";
-    if (taught > 0) std::ofstream(dataDir / "gp.json") << R"({"taught":)" << taught << "}";
+    if (taught > 0 || modes != "[]")
+      std::ofstream(dataDir / "gp.json") << R"({"modes":)" << modes << R"(,"taught":)" << taught << "}";
     OpenApp(1920, 1080, 7);
     app::RegisterScenes(application.Scenes());
     app::GameLaunch launch;
@@ -181,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, RoundFeelRulesTest,
                          [](const ::testing::TestParamInfo<WrongTapCase>& p) { return std::string(p.param.name); });
 
 TEST_F(RoundFeelTest, ARelaxedRoundEndsAfterItsCustomersWhateverTheClock) {
-  Open(true);
+  // Level 2 needs 8 (the level rule: 4 a level); 7 of them are there.
+  Open(true, 3, R"([{"id":"american","isUnlocked":true,"lvl":1,"curLvlProgress":7,"maxLvlProgress":8}])");
   gc->relaxedCustomers = 2;
   for (int served = 0; served < 2; ++served) {
     WaitForOrder();
@@ -191,6 +194,9 @@ TEST_F(RoundFeelTest, ARelaxedRoundEndsAfterItsCustomersWhateverTheClock) {
   EXPECT_TRUE(RunUntil([&] { return gc->IsGameOver.Value; }, 10.0F));
   EXPECT_EQ(gc->EndingModel.DeltaProgress, 2);
   EXPECT_GT(gc->RemainingTime(), 0) << "the clock had time left";
+  // The level went up: the ending's bar fills the rest against level 3's real need, 12.
+  EXPECT_EQ(gc->EndingModel.MaxProgress, 8);
+  EXPECT_EQ(gc->EndingModel.NextMaxProgress, 12);
 }
 
 TEST_F(RoundFeelTest, ANewPlayerIsShownEachIngredientAndTheClockWaitsForTheFirstTap) {

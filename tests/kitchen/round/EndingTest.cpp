@@ -26,6 +26,7 @@
 #include "kitchen/game/TKMEndingResultProgress.h"
 #include "kitchen/game/TKMGameEnding.h"
 #include "platform/draw/Renderer.h"
+#include "shell/ToluIconMoreGames.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -97,7 +98,7 @@ class EndingTest : public lktest::HudTest {
     std::filesystem::remove(_folder / "tkm.json");
     TKMGameEnding::Round r;
     r.model = model;
-    r.guests = {{AnyCustomer(), 2}, {AnyCustomer(), 1}, {AnyCustomer(), 1}, {AnyCustomer(), 0}};
+    r.guests = {{AnyCustomer(), 2, 2}, {AnyCustomer(), 1, 0}, {AnyCustomer(), 1, 1}, {AnyCustomer(), 0, 0}};
     r.modeId = "american";
     ending->Init(std::move(r), *starter);
   }
@@ -207,7 +208,17 @@ TEST_F(EndingTest, OkOpensTheResultWhoseIconsSendAHeartPerServedOrder) {
   ASSERT_TRUE(result.Owner().ActiveSelf());
   ASSERT_EQ(result.icons.size(), 4U);
   const char* texts[] = {"+2", "+1", "+1", "+0"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(result.icons[static_cast<std::size_t>(i)]->txtHeart->text, texts[i]);
+  const int stars[] = {2, 0, 1, 0};  // one per order served without a mistake
+  for (std::size_t i = 0; i < 4; ++i) {
+    const TKMEndingResultCharIcon& icon = *result.icons[i];
+    EXPECT_EQ(icon.txtHeart->text, texts[i]);
+    EXPECT_EQ(icon.Stars(), stars[i]);
+    ASSERT_EQ(icon.stars.size(), 3U);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(icon.stars[static_cast<std::size_t>(s)]->ActiveSelf(), s < stars[i]);
+  }
+  EXPECT_FALSE(result.tryAgain->ActiveSelf());
+  ASSERT_NE(ending->moreGames, nullptr);
+  EXPECT_TRUE(ending->moreGames->icon->Owner().ActiveInHierarchy()) << "the more-games icon shows at the ending";
   EXPECT_FALSE(result.btnOk->Owner().ActiveSelf());
   // Hearts fly 0.6 s; the icons start 0.1 s apart and an icon's hearts 0.1 s apart: icon 0 lands at
   // 0.6 and 0.7 s, icon 1 at 0.7 s, icon 2 at 0.8 s; icon 3 has none and is done at once, but the OK
@@ -231,6 +242,22 @@ TEST_F(EndingTest, OkOpensTheResultWhoseIconsSendAHeartPerServedOrder) {
   EXPECT_EQ(Count("tap"), 1);
   EXPECT_EQ(sys->PlayCounter(), 1);
   EXPECT_TRUE(manager->LoadPending());  // the kitchen again
+}
+
+TEST_F(EndingTest, ARoundWithNobodyServedShowsAKindFaceInsteadOfARowOfNothing) {
+  TKGameEndingModel m = PlainRound();
+  m.DeltaProgress = 0;
+  m.Coins = 0;
+  m.Tips = 0;
+  StartEnding(m);
+  PrintAndBank();
+  TapAt(ending->receipt->btnOk->Owner());
+  TKMEndingResult& result = *ending->result;
+  ASSERT_TRUE(result.Owner().ActiveSelf());
+  EXPECT_TRUE(result.tryAgain->ActiveSelf());
+  for (const TKMEndingResultCharIcon* icon : result.icons) EXPECT_FALSE(icon->Owner().ActiveSelf());
+  StepUntil([&] { return result.btnOk->Owner().ActiveSelf(); });
+  EXPECT_TRUE(result.btnOk->Owner().ActiveSelf()) << "the child can play again";
 }
 
 TEST_F(EndingTest, WithAnUnlockedIngredientOkPresentsItAndItsOkReplays) {
@@ -277,9 +304,11 @@ TEST_F(EndingTest, TheLevelBarCarriesPointsOverAndAnnouncesLevels) {
     int levelsUp;
     float fill;     // at the end
     float lastMax;  // the need of the last run
+    int nextMax = 0;  // the next level's need as the round gives it; 0 for none
   };
   const Case cases[] = {
-      {8, 10, 5, 1, 3.0F / 20.0F, 20.0F},  // over the top: restarts empty with twice the need
+      {8, 10, 5, 1, 3.0F / 15.0F, 15.0F, 15},  // over the top: restarts empty against the next level's need
+      {8, 10, 5, 1, 3.0F / 20.0F, 20.0F},      // no need given: twice the last
       {8, 10, 2, 1, 0.0F, 10.0F},          // exactly the need: empties, one level
       {2, 10, 3, 0, 0.5F, 10.0F},          // within the level
       {0, 2, 9, 1, 1.0F, 4.0F},            // twice over: one level (a round gains one), then 4 of 4
@@ -298,6 +327,7 @@ TEST_F(EndingTest, TheLevelBarCarriesPointsOverAndAnnouncesLevels) {
     m.CurProgress = c.cur;
     m.MaxProgress = c.max;
     m.DeltaProgress = c.delta;
+    m.NextMaxProgress = c.nextMax;
     bar.Init(m);
     EXPECT_EQ(bar.txtLevel->text, "LEVEL 3");
     EXPECT_NEAR(bar.imgBar->FillAmount(), static_cast<float>(c.cur) / static_cast<float>(c.max), 1e-5F);

@@ -2,6 +2,7 @@
 // the "READY" / "GO" text, the counters and the flying coins, the unlocked-ingredient notice, and the
 // library's stepped bar, radial countdown and pulser.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "HudFixture.h"
 #include "input_ui/NTappableUI.h"
 #include "kitchen/game/TKGameTxtIntro.h"
+#include "platform/ui/CanvasGroup.h"
 #include "kitchen/game/TKHudCoins.h"
 #include "kitchen/game/TKHudCoinsAnim.h"
 #include "kitchen/game/TKHudCustomer.h"
@@ -70,33 +72,37 @@ TEST_F(KitchenHudTest, TheClockSlidesInFromAboveAndTurnsRedWhenClosed) {
   EXPECT_FLOAT_EQ(hud.timer->GetTransform().LocalScale().x, 1.0F);
 }
 
-TEST_F(KitchenHudTest, TheIntroTextRisesIntoPlaceFadingOutThenHides) {
+TEST_F(KitchenHudTest, TheIntroBadgePopsInStandsThenFadesAndHides) {
+  using tolu::kitchen::mirel::TKGameTxtIntro;
   SceneObject& intro = hud.txtIntro->Owner();
   const Vec3 rest = intro.GetTransform().Position();
+  ASSERT_NE(hud.txtIntro->group, nullptr);
+  ASSERT_FALSE(hud.txtIntro->outlines.empty());
   EXPECT_FALSE(intro.ActiveSelf());
   hud.txtIntro->SetText("READY");
   EXPECT_TRUE(intro.ActiveSelf());
   EXPECT_EQ(hud.txtIntro->txt->text, "READY");
-  EXPECT_FLOAT_EQ(hud.txtIntro->txt->color.a, 1.0F);
-  EXPECT_NEAR(intro.GetTransform().Position().y, rest.y - 1.0F, kEps);
-  Step(7);  // the 0.1 s delay: nothing moves
-  EXPECT_NEAR(intro.GetTransform().Position().y, rest.y - 1.0F, kEps);
-  EXPECT_FLOAT_EQ(hud.txtIntro->txt->color.a, 1.0F);
-  Step(16);  // half of the 0.5 s rise
-  const float y = intro.GetTransform().Position().y;
-  EXPECT_NEAR(y, rest.y - 0.5F, 0.05F);
-  EXPECT_NEAR(hud.txtIntro->txt->color.a, 0.5F, 0.05F);
+  for (const auto* outline : hud.txtIntro->outlines) EXPECT_EQ(outline->text, "READY") << "the outline spells it too";
+  EXPECT_NEAR(intro.GetTransform().LocalScale().x, TKGameTxtIntro::PopFrom, kEps) << "it pops in from small";
+  float biggest = 0.0F;
+  for (int i = 0; i < 22; ++i) {  // the pop
+    Step();
+    biggest = std::max(biggest, intro.GetTransform().LocalScale().x);
+  }
+  EXPECT_GT(biggest, 1.02F) << "the bounce overshoots";
+  Step(20);  // standing
+  EXPECT_NEAR(intro.GetTransform().LocalScale().x, 1.0F, kEps);
+  EXPECT_FLOAT_EQ(hud.txtIntro->group->alpha, 1.0F);
+  EXPECT_NEAR(intro.GetTransform().Position().y, rest.y, kEps);
 
-  // "GO" replaces the rising "READY" and starts from below again.
+  // "GO" replaces the standing "READY" and pops in again.
   hud.txtIntro->SetText("GO");
   EXPECT_EQ(hud.txtIntro->txt->text, "GO");
-  EXPECT_FLOAT_EQ(hud.txtIntro->txt->color.a, 1.0F);
-  EXPECT_NEAR(intro.GetTransform().Position().y, rest.y - 1.0F, kEps);
+  EXPECT_NEAR(intro.GetTransform().LocalScale().x, TKGameTxtIntro::PopFrom, kEps);
   const int frames = StepUntil([&] { return !hud.txtIntro->IsAnimating(); });
-  EXPECT_NEAR(frames / 64.0F, 0.6F, 2.0F / 64.0F);
+  EXPECT_NEAR(frames / 64.0F, TKGameTxtIntro::Duration(), 2.0F / 64.0F);
   EXPECT_FALSE(intro.ActiveSelf());
-  EXPECT_NEAR(intro.GetTransform().Position().y, rest.y, kEps);
-  EXPECT_NEAR(hud.txtIntro->txt->color.a, 0.0F, kEps);
+  EXPECT_NEAR(hud.txtIntro->group->alpha, 0.0F, kEps);
 }
 
 TEST_F(KitchenHudTest, CountersShowTheirNumberAndPulse) {

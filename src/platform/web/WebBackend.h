@@ -1,0 +1,50 @@
+#pragma once
+// The browser backend: the SDL backend on SDL's emscripten driver (the page's canvas, WebGL, Web
+// Audio, touch and mouse), with what differs in a browser. One finger plays; the page's own notices
+// reach the game at once, outside the frame loop, because a hidden tab runs no more frames: a hidden
+// page (another tab, the home screen, a locked phone) reads as focus lost and pause, and a device
+// held upright pauses the game while the page shows its "turn the tablet" picture.
+
+#include <string>
+
+#include "platform/sdl/SdlBackend.h"
+
+namespace platform {
+
+class WebBackend : public SdlBackend {
+ public:
+  WebBackend();
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  void PumpEvents(AppEventSink& sink) override;
+  // Presents, then counts the frame on the page (Module.lkFrames, and Module.lkFirstFrameAt, the
+  // page's clock at the first one), where tests and benchmarks read it.
+  void Present() override;
+  std::string Name() const override { return "web"; }
+
+  // The page was hidden (true) or shown again (false).
+  void SetPageHidden(bool hidden);
+  // The screen is taller than wide (true) or not.
+  void SetPortrait(bool portrait);
+
+  // Where the page puts the game's built assets (the preloaded data package).
+  static constexpr const char* kAssetsFolder = "/assets";
+  // The page's query, with its leading '?' ("" when there is none).
+  static std::string PageQuery();
+
+  // The open backend the page's notices go to; nullptr when there is none. This is the one static the
+  // web platform needs: the page's script can reach C++ only through free functions.
+  static WebBackend* Current();
+
+ private:
+  // Tells the app what the page's state now means, when it has a sink to tell.
+  void Report();
+
+  AppEventSink* _sink = nullptr;  // the app's, from the first PumpEvents on
+  bool _hidden = false;
+  bool _portrait = false;
+};
+
+}  // namespace platform

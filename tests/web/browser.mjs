@@ -1,0 +1,112 @@
+// Debian's chromium, headless, driven over the DevTools protocol by playwright-core (no browser of
+// its own is ever downloaded). The browser is a process of ours with its own profile folder, so a
+// test can kill it in the middle of anything and start it again on the same profile, as a closed
+// tab or a dead battery would.
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+
+// The chromium to drive: LK_CHROMIUM, else the first of Debian's names found on PATH.
+export function findChromium() {
+  if (process.env.LK_CHROMIUM) return process.env.LK_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no chromium on PATH: install Debian's chromium package or set LK_CHROMIUM");
+}
+
+// A fresh profile folder; remove it with removeProfile.
+export function newProfile() {
+  return mkdtempSync(join(tmpdir(), "lk-web-profile-"));
+}
+
+export function removeProfile(dir) {
+  rmSync(dir, { recursive: true, force: true });
+}
+
+// Starts chromium on profile and connects; resolves to { browser, context, page, kill(), close() }.
+// viewport is in CSS pixels; scale is the device's pixel ratio.
+export async function start(profile, { width = 1280, height = 720, scale = 1 } = {}) {
+  const args = [
+    "--headless=new", "--remote-debugging-port=0", `--user-data-dir=${profile}`,
+    "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--disable-quic", "--disable-features=Translate,MediaRouter",
+    "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
+    `--window-size=${width},${height}`, "about:blank",
+  ];
+  // Chromium refuses to start as root without its sandbox off; users are never root.
+  if (process.getuid?.() === 0) args.unshift("--no-sandbox");
+  const proc = spawn(findChromium(), args, { stdio: ["ignore", "ignore", "pipe"] });
+  const wsUrl = await new Promise((resolve, reject) => {
+    let text = "";
+    const timer = setTimeout(() => reject(new Error("chromium did not start:\n" + text)), 30000);
+    proc.stderr.on("data", (chunk) => {
+      text += chunk;
+      const m = text.match(/DevTools listening on (ws:\/\/\S+)/);
+      if (m) {
+        clearTimeout(timer);
+        resolve(m[1]);
+      }
+    });
+    proc.once("exit", (code) => reject(new Error(`chromium exited (${code}):\n` + text)));
+  });
+  proc.stderr.resume();
+  const browser = await chromium.connectOverCDP(wsUrl);
+  const context = browser.contexts()[0];
+  const page = context.pages()[0] || (await context.newPage());
+  const session = await context.newCDPSession(page);
+  const shape = { width, height, scale };
+  await setShape(session, shape);
+  const dead = new Promise((resolve) => proc.once("exit", resolve));
+  return {
+    browser, context, page, session, shape,
+    // Ends the browser at once (SIGKILL): nothing gets to finish.
+    kill: async () => {
+      proc.kill("SIGKILL");
+      await dead;
+    },
+    close: async () => {
+      await browser.close().catch(() => {});
+      proc.kill("SIGTERM");
+      await dead;
+    },
+  };
+}
+
+// The page's size in CSS pixels and its device pixel ratio, as a tablet or phone would have.
+export async function setShape(session, { width, height, scale = 1 }) {
+  await session.send("Emulation.setDeviceMetricsOverride", {
+    width, height, deviceScaleFactor: scale, mobile: false,
+    screenOrientation: width >= height ? { type: "landscapePrimary", angle: 90 } : { type: "portraitPrimary", angle: 0 },
+  });
+  await session.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+}
+
+// A finger's tap at (x, y) in CSS pixels: touchstart, a short hold, touchend.
+export async function tap(session, x, y, holdMs = 60) {
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
+  await new Promise((r) => setTimeout(r, holdMs));
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// Two fingers: the first goes down at a, the second at b while the first is held, then both lift.
+export async function twoFingerTap(session, a, b, holdMs = 60) {
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: a.x, y: a.y, id: 1 }] });
+  await session.send("Input.dispatchTouchEvent", {
+    type: "touchStart", touchPoints: [{ x: a.x, y: a.y, id: 1 }, { x: b.x, y: b.y, id: 2 }],
+  });
+  await new Promise((r) => setTimeout(r, holdMs));
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: a.x, y: a.y, id: 1 }] });
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// Waits until the game draws frames (the page's frame counter passes count).
+export async function waitForFrames(page, count = 1, timeout = 60000) {
+  await page.waitForFunction((n) => (window.Module?.lkFrames ?? 0) >= n, count, { timeout, polling: 50 });
+}
