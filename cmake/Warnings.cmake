@@ -15,10 +15,10 @@ function(lk_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   # Sources of one folder compile in batches of a few files (a unity build): they share most of
-  # their headers, and the test command builds everything twice, on CI machines of two cores. The
-  # scene-building and panel libraries stay file by file: each of their files keeps its own layout
-  # constants and small builders in an anonymous namespace, which would clash in one batch.
-  if(LK_UNITY_BUILD AND NOT name MATCHES "^lk_(content|scenes|shell)")
+  # their headers, and the test command builds everything twice, on CI machines of two cores. Every
+  # library takes part, so a file's private names (its anonymous namespace) must not clash with a
+  # neighbour's: shared pieces belong in the folder's headers or the widget kit.
+  if(LK_UNITY_BUILD)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -17,6 +17,7 @@ class CommandLine {
   static constexpr int kExitOk = 0;
   static constexpr int kExitFailure = 1;   // the run could not start or went wrong
   static constexpr int kExitBadInput = 2;  // something on the command line was refused
+  static constexpr int kExitInUse = 3;     // another running game holds the data folder
   static constexpr int kMinSide = 64;      // pixels
   static constexpr int kMaxSide = 16384;   // pixels
   static constexpr std::uint64_t kHeadlessFrames = 300;  // a headless run without --frames

@@ -132,10 +132,17 @@ int main(int argc, char** argv) {
 
   // The data folder is made only once everything else on the command line was found good.
   if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
-  if (!platform::DataFolder::Prepare(&error)) {
-    CommandLine::Refuse(std::cerr, error);
-    return CommandLine::kExitBadInput;
+  std::string warning;
+  switch (platform::DataFolder::Prepare(&error, &warning)) {
+    case platform::DataFolderState::Ready: break;
+    case platform::DataFolderState::InUse:
+      CommandLine::Refuse(std::cerr, error);
+      return CommandLine::kExitInUse;
+    case platform::DataFolderState::Refused:
+      CommandLine::Refuse(std::cerr, error);
+      return CommandLine::kExitBadInput;
   }
+  if (!warning.empty()) platform::Log::Warn(warning);
 
   platform::AppSettings settings;
   settings.width = options.width;

@@ -27,6 +27,10 @@ struct TChStoredCharacters {
   // False, with the first fault in why ("characters[2].id: \"Char_1\" repeated"), for a document the
   // game cannot have written.
   static bool Validate(const TChStoredCharacters& r, std::string* why);
+  // The repair a loaded document gets instead of a refusal: characters without an id or repeating
+  // one, and parts without an id, are left out (each listed in *problems); every other character
+  // stays. The result passes Validate.
+  static void Repair(TChStoredCharacters& r, std::vector<std::string>* problems);
 };
 LK_JSON_RECORD(TChStoredCharacters, selectedId, characters)
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "content/ui/Sprites.h"
+#include "content/ui/Widgets.h"
 #include "core/NEngine.h"
 #include "platform/base/Log.h"
 #include "platform/os/LinkOpener.h"
@@ -79,25 +81,9 @@ std::string MoreGamesText(const nuvo::NLocale* locale, const std::string& key) {
   return {};
 }
 
-SceneObject& MoreGamesChild(SceneObject& parent, std::string name) { return parent.GetScene().CreateObject(std::move(name), &parent); }
-
-RectTransform& MoreGamesPlace(SceneObject& obj, Vec2 anchor, Vec2 position, Vec2 size) {
-  RectTransform& rt = RectTransform::Of(obj);
-  rt.SetAnchors(anchor, anchor);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
-  return rt;
-}
-
-platform::SpritePtr MoreGamesSprite(std::string_view path) {
-  platform::SpritePtr sprite = platform::Resources::Load<platform::Sprite>(path);
-  if (!sprite) platform::Log::Error("more-games icon: missing sprite " + std::string(path));
-  return sprite;
-}
-
 Image& AddMoreGamesImage(SceneObject& obj, std::string_view path, bool takesPresses) {
   auto& image = obj.AddComponent<Image>();
-  image.sprite = MoreGamesSprite(path);
+  image.sprite = ui::LoadSprite(path, "more-games icon");
   image.raycastTarget = takesPresses;
   return image;
 }
@@ -132,7 +118,7 @@ std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLo
     DropRefusedAppLink(app.googleUrl, "apps." + app.id + ".googleUrl");
     DropRefusedAppLink(app.webUrl, "apps." + app.id + ".webUrl");
     tolu::ToluIconMoreGames::AppModel model;
-    model.sprite = MoreGamesSprite(app.sprite);
+    model.sprite = ui::LoadSprite(app.sprite, "more-games icon");
     model.iosUrl = std::move(app.iosUrl);
     model.googleUrl = std::move(app.googleUrl);
     model.webUrl = std::move(app.webUrl);
@@ -155,7 +141,7 @@ tolu::ToluIconMoreGames& BuildIconMoreGames(SceneObject& canvasParent, MoreGames
   const float y = top ? -kMoreGamesEdgeY + 20.0F : kMoreGamesEdgeY;  // at the top the caption needs the room below
 
   // The holder covers the parent and stays active, so the icon keeps cycling while hidden.
-  SceneObject& holder = MoreGamesChild(canvasParent, "MoreGames");
+  SceneObject& holder = ui::AddChild(canvasParent, "MoreGames");
   {
     RectTransform& rt = RectTransform::Of(holder);
     rt.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
@@ -164,30 +150,30 @@ tolu::ToluIconMoreGames& BuildIconMoreGames(SceneObject& canvasParent, MoreGames
   }
   auto& icon = holder.AddComponent<tolu::ToluIconMoreGames>();
 
-  SceneObject& iconObj = MoreGamesChild(holder, "Icon");
-  icon.icon = &MoreGamesPlace(iconObj, anchor, {kMoreGamesHiddenX, y}, kMoreGamesFrameSize);
+  SceneObject& iconObj = ui::AddChild(holder, "Icon");
+  icon.icon = &ui::PlaceRect(iconObj, anchor, {kMoreGamesHiddenX, y}, kMoreGamesFrameSize);
   AddMoreGamesImage(iconObj, "promo/more_games/frame", true);
 
-  SceneObject& picture = MoreGamesChild(iconObj, "Picture");
-  MoreGamesPlace(picture, {0.5F, 0.5F}, {0.0F, 0.0F}, kMoreGamesPictureSize);
+  SceneObject& picture = ui::AddChild(iconObj, "Picture");
+  ui::PlaceRect(picture, {0.5F, 0.5F}, {0.0F, 0.0F}, kMoreGamesPictureSize);
   icon.imgIcon = &AddMoreGamesImage(picture, "promo/more_games/app_bakery", true);
   icon.imgIcon->preserveAspect = true;
 
-  SceneObject& caption = MoreGamesChild(iconObj, "Caption");
-  MoreGamesPlace(caption, {0.5F, 0.5F}, {0.0F, kMoreGamesCaptionY}, kMoreGamesCaptionSize);
+  SceneObject& caption = ui::AddChild(iconObj, "Caption");
+  ui::PlaceRect(caption, {0.5F, 0.5F}, {0.0F, kMoreGamesCaptionY}, kMoreGamesCaptionSize);
   {
     Image& pill = AddMoreGamesImage(caption, "ui/hud_panel", true);
     pill.type = platform::ImageType::Sliced;
   }
-  SceneObject& captionText = MoreGamesChild(caption, "Text");
-  MoreGamesPlace(captionText, {0.5F, 0.5F}, {0.0F, -2.0F}, kMoreGamesCaptionSize - Vec2{36.0F, 8.0F});
+  SceneObject& captionText = ui::AddChild(caption, "Text");
+  ui::PlaceRect(captionText, {0.5F, 0.5F}, {0.0F, -2.0F}, kMoreGamesCaptionSize - Vec2{36.0F, 8.0F});
   icon.txtDesc = &AddMoreGamesLabel(captionText, "", 32.0F, kMoreGamesInk);
 
   // The badge sits on the frame's top-right corner, as wide as its word needs.
   const std::string adText = MoreGamesText(locale, kMoreGamesAdKey);
   const float badgeWidth = std::max(84.0F, static_cast<float>(adText.size()) * kMoreGamesBadgeFont * 0.56F + 36.0F);
-  SceneObject& badge = MoreGamesChild(iconObj, "Ad");
-  MoreGamesPlace(badge, {0.5F, 0.5F}, {kMoreGamesFrameSize.x / 2.0F - badgeWidth / 2.0F + 14.0F, kMoreGamesFrameSize.y / 2.0F - 8.0F},
+  SceneObject& badge = ui::AddChild(iconObj, "Ad");
+  ui::PlaceRect(badge, {0.5F, 0.5F}, {kMoreGamesFrameSize.x / 2.0F - badgeWidth / 2.0F + 14.0F, kMoreGamesFrameSize.y / 2.0F - 8.0F},
         {badgeWidth, kMoreGamesBadgeHeight});
   {
     Image& pill = AddMoreGamesImage(badge, "promo/more_games/ad_badge", false);

@@ -6,6 +6,9 @@
 
 #include "content/BackgroundCover.h"
 #include "content/SandboxController.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Widgets.h"
 #include "core/SceneStarter.h"
 #include "input_ui/NDraggable.h"
 #include "input_ui/NTappableUI.h"
@@ -33,69 +36,13 @@ using platform::SpritePtr;
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr const char* kFont = "fonts/ComicNeue-Bold";
-// The art's outline brown, for text on light ground.
-constexpr Color kInk{0.231F, 0.137F, 0.078F, 1.0F};
 
-// Pixels per world unit of the sandbox art, and the camera's half-height that shows the 1080-pixel
-// wall whole from top to bottom.
-constexpr float kPixelsPerUnit = 100.0F;
-constexpr float kHalfHeight = 1080.0F / 2.0F / kPixelsPerUnit;
-
-SpritePtr LoadSprite(std::string_view path) {
-  SpritePtr sprite = platform::Resources::Load<platform::Sprite>(path);
-  if (!sprite) platform::Log::Error("Sandbox: missing sprite " + std::string(path));
-  return sprite;
-}
-
-platform::SpriteRenderer& AddSprite(platform::Scene& scene, std::string name, std::string_view path, Vec3 position,
-                                    int sortingOrder, SceneObject* parent = nullptr) {
-  SceneObject& obj = scene.CreateObject(std::move(name), parent);
-  obj.GetTransform().SetLocalPosition(position);
-  auto& renderer = obj.AddComponent<platform::SpriteRenderer>();
-  renderer.sprite = LoadSprite(path);
-  renderer.sortingOrder = sortingOrder;
-  return renderer;
-}
-
-// A UI rectangle centred on its parent's centre, `position` canvas units from it.
-RectTransform& Place(SceneObject& obj, Vec2 position, Vec2 size) {
-  RectTransform& rt = RectTransform::Of(obj);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
-  return rt;
-}
-
-// An image at its sprite's pixel size (one canvas unit per pixel, so the 1080-high screens draw it
-// one texture pixel per screen pixel). Decorations let presses through.
-Image& AddImage(platform::Scene& scene, std::string name, SceneObject& parent, std::string_view path, Vec2 position,
-                bool takesPresses = false) {
-  SceneObject& obj = scene.CreateObject(std::move(name), &parent);
-  auto& image = obj.AddComponent<Image>();
-  image.sprite = LoadSprite(path);
-  image.raycastTarget = takesPresses;
-  image.SetNativeSize();
-  RectTransform::Of(obj).SetAnchoredPosition(position);
-  return image;
-}
-
-platform::TextLabel& AddLabel(platform::Scene& scene, std::string name, SceneObject& parent, std::string text,
-                              float fontSize, Vec2 position, Vec2 size) {
-  SceneObject& obj = scene.CreateObject(std::move(name), &parent);
-  Place(obj, position, size);
-  auto& label = obj.AddComponent<platform::TextLabel>();
-  label.text = std::move(text);
-  label.font = kFont;
-  label.fontSize = fontSize;
-  label.color = kInk;
-  return label;
-}
 
 platform::Camera& AddCamera(platform::Scene& scene) {
   SceneObject& obj = scene.CreateObject("Main Camera");
   obj.GetTransform().SetLocalPosition({0.0F, 0.0F, -10.0F});
   auto& camera = obj.AddComponent<platform::Camera>();
-  camera.orthographicSize = kHalfHeight;
+  camera.orthographicSize = ui::kHalfHeight;  // the 1080-pixel wall whole from top to bottom
   camera.backgroundColor = Color{1.0F, 0.902F, 0.753F, 1.0F};  // the wall's cream, behind everything
   return camera;
 }
@@ -105,10 +52,13 @@ platform::Camera& AddCamera(platform::Scene& scene) {
 nuvo::NDraggable& AddBurger(platform::Scene& scene) {
   SceneObject& burger = scene.CreateObject("Burger");
   burger.GetTransform().SetLocalPosition({-5.0F, -3.6F, 0.0F});
-  AddSprite(scene, "Tomato", "sandbox/tomato_slice", {0.0F, -0.55F, 0.0F}, 1, &burger);
-  auto& cheese = AddSprite(scene, "Cheese", "sandbox/cheese_slice", {0.0F, -0.05F, 0.0F}, 2, &burger);
+  ui::AddSprite(burger, {.name = "Tomato", .sprite = "sandbox/tomato_slice", .position = {0.0F, -0.55F, 0.0F},
+                         .order = 1});
+  auto& cheese = ui::AddSprite(burger, {.name = "Cheese", .sprite = "sandbox/cheese_slice",
+                                        .position = {0.0F, -0.05F, 0.0F}, .order = 2});
   cheese.color = Color{1.0F, 0.78F, 0.52F, 1.0F};
-  auto& bun = AddSprite(scene, "BunTop", "sandbox/bun_top", {0.08F, 0.6F, 0.0F}, 10, &burger);
+  auto& bun = ui::AddSprite(burger, {.name = "BunTop", .sprite = "sandbox/bun_top", .position = {0.08F, 0.6F, 0.0F},
+                                     .order = 10});
   bun.Owner().GetTransform().SetLocalRotation(-8.0F);
   // The bun's own outline, a little larger for a small finger, instead of its whole square picture.
   auto& grip = bun.Owner().AddComponent<platform::PointerArea>();
@@ -123,7 +73,7 @@ platform::ParticleSystem& AddSparks(platform::Scene& scene, std::string name, Sc
                                     Color end) {
   SceneObject& obj = scene.CreateObject(std::move(name), parent);
   auto& ps = obj.AddComponent<platform::ParticleSystem>();
-  ps.sprite = LoadSprite("sandbox/particle");
+  ps.sprite = ui::LoadSprite("sandbox/particle", "Sandbox");
   ps.simulationSpace = platform::SimulationSpace::World;
   ps.maxParticles = 120;
   ps.startLifetime = {1.0F, 1.4F};
@@ -150,7 +100,7 @@ nuvo::AnimData StarWave() {
   nuvo::AnimData wave;
   wave.id = "wave";
   for (const char* frame : {"sandbox/star_1", "sandbox/star_2", "sandbox/star_3", "sandbox/star_4"})
-    wave.sprites.push_back(LoadSprite(frame));
+    wave.sprites.push_back(ui::LoadSprite(frame, "Sandbox"));
   wave.duration = nuvo::RangeData(0.14F);
   wave.delay = nuvo::RangeData(0.4F, 0.8F);
   wave.loop = -1;
@@ -165,12 +115,13 @@ void BuildSandbox(platform::Scene& scene) {
   auto& starter = starterObj.AddComponent<nuvo::SceneStarter>();
   platform::Camera& camera = AddCamera(scene);
 
-  auto& wall = AddSprite(scene, "Background", "sandbox/background", {}, -100);
+  auto& wall = ui::AddSprite(scene, {.name = "Background", .sprite = "sandbox/background", .order = -100});
   wall.Owner().AddComponent<BackgroundCover>().camera = &camera;
 
   // The star stands on the wall's rail under the hanging utensils, so it is placed on the art by its
   // feet (its frames' pivot), which stay on the rail however the wall is scaled to cover the screen.
-  auto& star = AddSprite(scene, "Star", "sandbox/star_1", {0.2F, -1.0F, 0.0F}, 5, &wall.Owner());
+  auto& star = ui::AddSprite(wall.Owner(), {.name = "Star", .sprite = "sandbox/star_1", .position = {0.2F, -1.0F, 0.0F},
+                                            .order = 5});
   nuvo::NDraggable& bun = AddBurger(scene);
   platform::ParticleSystem& burst = AddBurst(scene);
 
@@ -185,43 +136,47 @@ void BuildSandbox(platform::Scene& scene) {
 
   // The title hangs from the top edge, centred over the utensil rail, clear of the window and the jars
   // also when the widest screens show the wall larger.
-  SceneObject& title = AddLabel(scene, "Title", canvasObj, "Little Kitchen", 96.0F, {}, {800.0F, 120.0F}).Owner();
+  SceneObject& title = ui::AddLabel(canvasObj, {.name = "Title", .text = "Little Kitchen", .fontSize = 96.0F,
+                                                .size = {800.0F, 120.0F}}).Owner();
   RectTransform& titleRt = RectTransform::Of(title);
   titleRt.SetAnchors({0.5F, 1.0F}, {0.5F, 1.0F});
   titleRt.SetAnchoredPosition({20.0F, -84.0F});
 
-  Image& card = AddImage(scene, "HintCard", canvasObj, "sandbox/panel", {-130.0F, -355.0F});
+  Image& card = ui::AddImage(canvasObj, {.name = "HintCard", .sprite = "sandbox/panel", .position = {-130.0F, -355.0F}});
   card.SetColor("_Color", Color{1.0F, 0.96F, 0.78F, 1.0F});
   card.SetColor("_Color2", Color{1.0F, 0.7F, 0.45F, 1.0F});
   // Wrapped to the card's width: two lines.
-  AddLabel(scene, "Hint", card.Owner(), "Drag the bun! Tap the button!", 46.0F, {0.0F, 2.0F}, {290.0F, 190.0F});
+  ui::AddLabel(card.Owner(), {.name = "Hint", .text = "Drag the bun! Tap the button!", .fontSize = 46.0F,
+                              .position = {0.0F, 2.0F}, .size = {290.0F, 190.0F}});
 
   SceneObject& ring = scene.CreateObject("Ring", &canvasObj);
-  Place(ring, {200.0F, -355.0F}, {192.0F, 192.0F});
-  AddImage(scene, "Track", ring, "sandbox/ring", {}).color = Color{0.72F, 0.6F, 0.52F, 0.55F};
-  Image& arc = AddImage(scene, "Fill", ring, "sandbox/ring", {});
+  ui::PlaceRect(ring, ui::kCentre, {200.0F, -355.0F}, {192.0F, 192.0F});
+  ui::AddImage(ring, {.name = "Track", .sprite = "sandbox/ring"}).color = Color{0.72F, 0.6F, 0.52F, 0.55F};
+  Image& arc = ui::AddImage(ring, {.name = "Fill", .sprite = "sandbox/ring"});
   arc.color = Color{0.46F, 0.83F, 0.35F, 1.0F};
   arc.type = platform::ImageType::Filled;
   arc.fillMethod = platform::FillMethod::Radial360;
   arc.fillOrigin = 2;  // from the top, clockwise like a clock hand
   arc.fillClockwise = true;
   arc.SetFillAmount(0.7F);
-  AddLabel(scene, "Percent", ring, "70%", 40.0F, {0.0F, 0.0F}, {104.0F, 60.0F});
+  ui::AddLabel(ring, {.name = "Percent", .text = "70%", .fontSize = 40.0F, .position = {0.0F, 0.0F},
+                      .size = {104.0F, 60.0F}});
 
-  Image& bar = AddImage(scene, "Bar", canvasObj, "sandbox/bar_frame", {420.0F, -10.0F});
-  Image& barFill = AddImage(scene, "Fill", bar.Owner(), "sandbox/bar_fill", {});
+  Image& bar = ui::AddImage(canvasObj, {.name = "Bar", .sprite = "sandbox/bar_frame", .position = {420.0F, -10.0F}});
+  Image& barFill = ui::AddImage(bar.Owner(), {.name = "Fill", .sprite = "sandbox/bar_fill"});
   barFill.color = Color{0.95F, 0.42F, 0.28F, 1.0F};
   barFill.type = platform::ImageType::Filled;
   barFill.fillMethod = platform::FillMethod::Horizontal;
   barFill.fillOrigin = 0;
   barFill.SetFillAmount(0.6F);
 
-  Image& buttonImage = AddImage(scene, "PlayButton", canvasObj, "sandbox/button_round", {500.0F, -355.0F}, true);
+  Image& buttonImage = ui::AddImage(canvasObj, {.name = "PlayButton", .sprite = "sandbox/button_round",
+                                                .position = {500.0F, -355.0F}, .takesPresses = true});
   auto& button = buttonImage.Owner().AddComponent<nuvo::NTappableUI>();
   // The face's centre: 8 units above the picture's centre when raised, 4 below when pressed.
   const Vec2 iconRaised{2.0F, 8.0F};
   const Vec2 iconPressed{2.0F, -4.0F};
-  Image& icon = AddImage(scene, "Icon", buttonImage.Owner(), "sandbox/icon_play", iconRaised);
+  Image& icon = ui::AddImage(buttonImage.Owner(), {.name = "Icon", .sprite = "sandbox/icon_play", .position = iconRaised});
 
   SceneObject& controllerObj = scene.CreateObject("Sandbox");
   auto& controller = controllerObj.AddComponent<SandboxController>();
@@ -229,7 +184,7 @@ void BuildSandbox(platform::Scene& scene) {
   controller.button = &button;
   controller.buttonImage = &buttonImage;
   controller.buttonSprite = buttonImage.sprite;
-  controller.buttonPressedSprite = LoadSprite("sandbox/button_round_pressed");
+  controller.buttonPressedSprite = ui::LoadSprite("sandbox/button_round_pressed", "Sandbox");
   controller.icon = &icon.GetRectTransform();
   controller.iconPosition = iconRaised;
   controller.iconPressedPosition = iconPressed;

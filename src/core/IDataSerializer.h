@@ -4,15 +4,22 @@
 // preference key). The rules every implementation keeps:
 // - a save replaces the whole document or nothing: a failed save is reported, the old document is
 //   left as it was, and the caller's record is untouched, so a later save can try again;
-// - a document that cannot be read or does not fit the record is moved aside under a new name and
-//   reported, and Load answers without a value so the caller uses its defaults; when it cannot even
-//   be moved aside, saves under that name are refused instead of overwriting it.
+// - several documents changed by one action are saved as one step (SaveGroup): after any
+//   interruption the next load sees all of them changed or none;
+// - a document whose bytes were read and found unfit is kept aside under a new name and reported:
+//   when only some fields are unfit, Load answers with the others and defaults for those; when the
+//   whole is unfit, Load answers without a value and the caller uses its defaults;
+// - a document that exists but cannot be read (permission, I/O error, not a regular file) is left
+//   exactly as it is, reported, and never saved over in this run;
+// - when an unfit document cannot even be moved aside, saves under that name are refused instead of
+//   overwriting it.
 
 #include <optional>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/DataLoad.h"
 #include "platform/json/JsonRecord.h"
@@ -47,18 +54,43 @@ class IDataSerializer {
     StoredText stored = ReadText(path);
     result.status = stored.status;
     if (stored.status == DataLoadStatus::Loaded) {
-      platform::JsonResult<T> record = platform::FromJson<T>(stored.text, std::move(defaults));
+      std::vector<std::string> repairs;
+      platform::JsonResult<T> record = platform::FromJsonRecovering<T>(stored.text, &repairs, std::move(defaults));
       if (record.Ok()) {
         result.value.emplace(std::move(record).Value());
-        return result;
+        if (repairs.empty()) return result;
+        result.status = DataLoadStatus::Repaired;
+        stored.error = Join(repairs);
+      } else {
+        result.status = DataLoadStatus::Bad;
+        stored.error = record.Error();
       }
-      result.status = DataLoadStatus::Bad;
-      stored.error = record.Error();
     }
     if (result.status != DataLoadStatus::Missing)
       result.movedTo = Unusable(path, result.status, stored.error, &result.message);
     return result;
   }
+
+  // One document of a group: its name and its record's JSON text.
+  struct Document {
+    std::string path;
+    std::string text;
+  };
+  template <class T>
+  static Document Entry(std::string_view path, const T& data) {
+    return {std::string(path), platform::ToJson(data)};
+  }
+  // Saves every document as one step: the whole group goes first to a journal under JournalPath,
+  // then each document, then the journal is removed; RecoverGroup replays a journal that an
+  // interruption left, so the documents are all new or all old. Names whose stored document must
+  // not be overwritten (see the rules above) are left out. False when anything failed (logged);
+  // a journal that was written stays and is replayed at the next start.
+  bool SaveGroup(const std::vector<Document>& documents);
+  // Finishes a group save that was interrupted: writes the journal's documents and removes it. Call
+  // before loading. A journal that cannot be used is kept aside and reported. False when a journal
+  // was there and could not be finished (it stays for the next start).
+  bool RecoverGroup();
+  static constexpr const char* JournalPath = "journal.json";
 
   // Whether something is stored under path.
   bool Exists(std::string_view path) { return HasText(path); }
@@ -82,12 +114,20 @@ class IDataSerializer {
 
  private:
   bool SaveText(std::string_view path, const std::string& text);
-  // Moves an unusable document aside, reports it, and remembers the name when it cannot be moved;
-  // the new name, or "" when it stays in place. *message gets what was reported.
+  // Whether a save under path may go ahead: false for a document that could not be read, and for an
+  // unfit one that still cannot be moved aside (logged).
+  bool MayOverwrite(std::string_view path);
+  // Moves an unfit document aside or keeps an unreadable one in place, reports it, and remembers
+  // the names that must not be saved over; the new name, or "" when it stays in place. *message gets
+  // what was reported.
   std::string Unusable(std::string_view path, DataLoadStatus status, const std::string& why, std::string* message);
+  static std::string Join(const std::vector<std::string>& parts);
 
-  // Names whose unusable document could not be moved aside: saving there would destroy it.
-  std::set<std::string, std::less<>> _kept;
+  enum class Keep {
+    Unfit,       // could not be moved aside yet: a save tries again first
+    Unreadable,  // left as it is: never saved over in this run
+  };
+  std::map<std::string, Keep, std::less<>> _kept;
 };
 
 }  // namespace nuvo

@@ -75,22 +75,18 @@ StoredText JsonSerializer::ReadText(std::string_view path) {
   }
   RemoveStaleTemporaries(*file);
 
-  std::error_code ec;
-  const auto status = std::filesystem::status(*file, ec);
-  if (std::filesystem::is_regular_file(status)) {
-    const std::uintmax_t size = std::filesystem::file_size(*file, ec);
-    if (!ec && size > MaxDocumentBytes) {
-      stored.status = DataLoadStatus::Bad;
-      stored.error = "larger than " + std::to_string(MaxDocumentBytes) + " bytes";
-      return stored;
-    }
-  }
-  std::optional<std::string> text = platform::AtomicFile::Read(*file, &stored.error);
-  if (text) {
-    stored.status = DataLoadStatus::Loaded;
-    stored.text = std::move(*text);
-  } else {
-    stored.status = stored.error.empty() ? DataLoadStatus::Missing : DataLoadStatus::ReadError;
+  platform::FileRead read = platform::AtomicFile::ReadLimited(*file, MaxDocumentBytes);
+  stored.error = std::move(read.error);
+  switch (read.outcome) {
+    case platform::FileReadOutcome::Read:
+      stored.status = DataLoadStatus::Loaded;
+      stored.text = std::move(read.text);
+      break;
+    case platform::FileReadOutcome::Missing: stored.status = DataLoadStatus::Missing; break;
+    // Bytes far beyond any document of ours: damage, kept aside like any other unfit document.
+    case platform::FileReadOutcome::TooLarge: stored.status = DataLoadStatus::Bad; break;
+    case platform::FileReadOutcome::NotAFile:
+    case platform::FileReadOutcome::Failed: stored.status = DataLoadStatus::ReadError; break;
   }
   return stored;
 }

@@ -11,13 +11,14 @@
 #include <string_view>
 
 #include "core/IDataSerializer.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace nuvo {
 
 class JsonSerializer : public IDataSerializer {
  public:
   // Larger files are refused unread as not ours (a save document is a few kilobytes).
-  static constexpr std::uintmax_t MaxDocumentBytes = 4U * 1024U * 1024U;
+  static constexpr std::uintmax_t MaxDocumentBytes = platform::AtomicFile::MaxDocumentBytes;
 
  protected:
   // The file a path names: here the path itself. nullopt with the reason in *error when there is

@@ -105,10 +105,13 @@ void ImageDownloader::Download(const std::string& url, const std::string& filena
   const std::filesystem::path local = LocalPath(url, filename);
   std::error_code ec;
   if (!local.empty() && std::filesystem::is_regular_file(local, ec)) {
-    std::string error;
-    const std::optional<std::string> bytes = platform::AtomicFile::Read(local, &error);
+    // A cached picture is no larger than the download it came from.
+    const platform::FileRead read = platform::AtomicFile::ReadLimited(local, _client.Options().maxBodyBytes);
+    std::string error = read.error;
     platform::TexturePtr cached =
-        bytes ? image_download_detail::Decode(image_download_detail::BytesOf(*bytes), _limits, &error) : nullptr;
+        read.outcome == platform::FileReadOutcome::Read
+            ? image_download_detail::Decode(image_download_detail::BytesOf(read.text), _limits, &error)
+            : nullptr;
     if (cached) {
       if (ifExists) ifExists(cached);
       return;

@@ -1,9 +1,11 @@
 // Runs the real game executable with a table of command lines, each with its own data folder.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +157,44 @@ TEST_F(ExecutableTest, AFirstStartWritesANewPlayersDocumentsAndALaterOneKeepsThe
   EXPECT_EQ(ReadAll(data / "tkm.json"), R"({"c":321})");
   EXPECT_EQ(ReadAll(data / "sts.json"), R"({"isBgmOn":false,"isSfxOn":true})");
   EXPECT_EQ(ReadAll(data / "gp.json"), progress);
+}
+
+// A second copy of the game on the same data folder says so in one line, exits with status 3 and
+// touches nothing; once the first is killed, its lock is gone and the next start plays.
+TEST_F(ExecutableTest, ASecondGameOnTheSameFolderIsRefusedAndAKilledOneNeverBlocks) {
+  const fs::path data = folder / "data";
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    // Idle after its start, so whatever the folder holds afterwards is what it left.
+    ::freopen("/dev/null", "w", stdout);
+    ::execl(LK_EXECUTABLE, LK_EXECUTABLE, "--headless", "--scene", "Menu", "--frames", "4000000000", "--data-dir",
+            data.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  for (int i = 0; i < 1000 && !fs::exists(data / "gp.json"); ++i) ::usleep(10'000);
+  ASSERT_TRUE(fs::exists(data / "gp.json"));
+  ::usleep(200'000);  // its start is over
+  const auto stamp = [&] {
+    std::string all;
+    for (const auto& e : fs::directory_iterator(data))
+      all += e.path().filename().string() + "=" + ReadAll(e.path()) + "@" +
+             std::to_string(fs::last_write_time(e.path()).time_since_epoch().count()) + ";";
+    return all;
+  };
+  const std::string before = stamp();
+  const Outcome second = Run("--headless --frames 2 --data-dir " + Quote(data.string()));
+  EXPECT_EQ(second.status, 3);
+  EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
+  EXPECT_NE(second.err.find(data.string()), std::string::npos) << second.err;
+  EXPECT_EQ(second.err.find('\n'), second.err.size() - 1) << second.err;
+  EXPECT_TRUE(second.out.empty()) << second.out;
+  EXPECT_EQ(stamp(), before);
+
+  ::kill(first, SIGKILL);
+  int raw = 0;
+  ::waitpid(first, &raw, 0);
+  EXPECT_EQ(Run("--headless --frames 2 --data-dir " + Quote(data.string())).status, 0);
 }
 
 TEST_F(ExecutableTest, ADataFolderThatCannotBeMadeIsRefused) {

@@ -128,20 +128,26 @@ TEST_F(TChBuilderDataSystemTest, ASelectedCharacterOutsideTheListJoinsItOnce) {
   EXPECT_EQ(again.SelectedCharacter()->ToJson(), made->ToJson());
 }
 
-TEST_F(TChBuilderDataSystemTest, AnUnusableDocumentIsKeptAsideAndThePlayerStartsWithNone) {
+// A document whose bytes are unusable is kept aside and the player starts with no characters; one
+// with some bad fields is kept aside too, but every good character stays: only the bad field takes
+// its default, and a character that cannot be told apart (no id, a repeated one) is left out.
+TEST_F(TChBuilderDataSystemTest, AnUnusableDocumentIsKeptAsideAndEveryGoodCharacterStays) {
   struct Case {
     const char* name;
-    const char* stored;
-    std::size_t characters;  // after the start; 0 means the document was refused
+    std::string stored;
+    std::size_t characters;  // after the start
+    bool keptAside;
   };
+  const std::string good = R"({"id":"Char_b","parts":[{"id":"hair","spriteId":"h1","color":{"id":"hair","value":0.25}}]})";
   const Case cases[] = {
-      {"truncated", R"({"selectedId":"","characters":[{"id":"Char_a","parts":[)", 0},
-      {"not json", "hello", 0},
-      {"wrong type", R"({"selectedId":"","characters":{"id":"Char_a"}})", 0},
-      {"empty id", R"({"selectedId":"","characters":[{"id":"","parts":[]}]})", 0},
-      {"repeated id", R"({"selectedId":"","characters":[{"id":"Char_a","parts":[]},{"id":"Char_a","parts":[]}]})", 0},
-      {"empty part id", R"({"selectedId":"","characters":[{"id":"Char_a","parts":[{"id":"","spriteId":"a","color":null}]}]})", 0},
-      {"sound", R"({"selectedId":"Char_b","characters":[{"id":"Char_a","parts":[]},{"id":"Char_b","parts":[]}]})", 2},
+      {"truncated", R"({"selectedId":"","characters":[{"id":"Char_a","parts":[)", 0, true},
+      {"not json", "hello", 0, true},
+      {"wrong type", R"({"selectedId":"","characters":{"id":"Char_a"}})", 0, true},
+      {"empty id", R"({"selectedId":"","characters":[{"id":"","parts":[]},)" + good + "]}", 1, true},
+      {"repeated id", R"({"selectedId":"","characters":[{"id":"Char_a","parts":[]},{"id":"Char_a","parts":[]}]})", 1, true},
+      {"empty part id", R"({"selectedId":"","characters":[{"id":"Char_a","parts":[{"id":"","spriteId":"a","color":null}]}]})", 1, true},
+      {"one bad colour", R"({"selectedId":"Char_b","characters":[{"id":"Char_a","parts":[{"id":"skin","spriteId":"s","color":{"id":"skin","value":"pink"}}]},)" + good + "]}", 2, true},
+      {"sound", R"({"selectedId":"Char_b","characters":[{"id":"Char_a","parts":[{"id":"skin","spriteId":"s","color":{"id":"skin","value":0.75}}]},)" + good + "]}", 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,12 +157,18 @@ TEST_F(TChBuilderDataSystemTest, AnUnusableDocumentIsKeptAsideAndThePlayerStarts
     std::ofstream(_folder / "chars.json") << c.stored;
     TChBuilderDataSystem& system = Start();
     EXPECT_EQ(system.UnlockedCharacters().size(), c.characters);
-    EXPECT_EQ(KeptAside(c.stored), c.characters == 0 ? 1 : 0) << "a refused document is kept under a new name";
+    EXPECT_EQ(KeptAside(c.stored), c.keptAside ? 1 : 0) << "the original is kept under a new name";
     if (c.characters == 0) {
-      EXPECT_EQ(Doc(), R"({"selectedId":"","characters":[]})") << "a new player's document takes its place";
-    } else {
+      EXPECT_EQ(Doc(), R"({"selectedId":"","characters":[]})") << "a new player's document";
+    }
+    if (c.characters == 2) {
       ASSERT_NE(system.SelectedCharacter(), nullptr);
       EXPECT_EQ(system.SelectedCharacter()->id, "Char_b");
+      const auto& skin = system.UnlockedCharacters()[0]->parts.at(0);
+      ASSERT_TRUE(skin->color.has_value());
+      EXPECT_EQ(skin->color->id, "skin");
+      EXPECT_FLOAT_EQ(skin->color->value, c.keptAside ? 0.5F : 0.75F) << "only the bad value defaults";
+      EXPECT_FLOAT_EQ(system.UnlockedCharacters()[1]->parts.at(0)->color->value, 0.25F);
     }
   }
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -150,8 +152,8 @@ TEST_P(SerializerTest, MissingFieldsTakeTheDefaultsGiven) {
   EXPECT_EQ(game.value->modes.at(0).maxLvlProgress, 5);
 }
 
-// Every unusable document is kept byte for byte under a new name, reported, and the name is free
-// for the defaults; nothing crashes on the way.
+// Every document whose bytes are unusable as a whole is kept byte for byte under a new name,
+// reported, and the name is free for the defaults; nothing crashes on the way.
 TEST_P(SerializerTest, UnusableDocumentsAreKeptAsideAndDefaultsUsed) {
   // saveAfter: also save the defaults under the name and read them back (skipped for the long run
   // of cuts, where each save would only cost another flush to the device).
@@ -184,14 +186,9 @@ TEST_P(SerializerTest, UnusableDocumentsAreKeptAsideAndDefaultsUsed) {
       {"binary", std::string("\x00\xFF\x7F{\"c\"", 7)},
       {"null", "null"},
       {"array", "[10]"},
-      {"text coins", R"({"c":"10"})"},
-      {"flag coins", R"({"c":true})"},
-      {"negative coins", R"({"c":-5})"},
-      {"enormous coins", R"({"c":1000000001})"},
-      {"beyond int", R"({"c":99999999999999999999})"},
       {"beyond double", R"({"c":1e400})"},
-      {"fraction", R"({"c":10.5})"},
       {"trailing", R"({"c":10}x)"},
+      {"repeated key", R"({"c":10,"c":9999})"},
       {"deep arrays", std::string(100000, '[')},
       {"deep inside", R"({"c":10,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}"},
   };
@@ -200,10 +197,60 @@ TEST_P(SerializerTest, UnusableDocumentsAreKeptAsideAndDefaultsUsed) {
   const std::string good = platform::ToJson(savetest::SampleGame());
   for (std::size_t n = 0; n < good.size(); ++n)
     check(GameRecord{}, good.substr(0, n), "cut at " + std::to_string(n), false);
-  check(GameRecord{}, R"({"modes":[{"id":"american","lvl":"2"}]})", "text level", true);
-  check(GameRecord{}, R"({"modes":[{"levelUps":[{"id":"coins","curLevel":1.25}]}]})", "fraction level", true);
-  check(GameRecord{}, R"({"modes":[{"curLvlProgress":-1}]})", "negative progress", true);
-  check(SwitchesRecord{}, R"({"isBgmOn":1,"isSfxOn":0})", "numbers for flags", true);
+}
+
+// A document with some unfit fields keeps every good one: only the bad ones take their defaults
+// (an unfit list element is left out, a record its check refuses goes back to its defaults). The
+// original is still kept aside byte for byte and reported, and the repaired record saves cleanly.
+TEST_P(SerializerTest, ABadFieldAmongGoodOnesDefaultsOnlyThatField) {
+  auto check = [&](const auto& expected, const std::string& bytes, const std::string& label, const char* problem) {
+    using Record = std::decay_t<decltype(expected)>;
+    SCOPED_TRACE(label);
+    Put("doc.json", bytes);
+    platform::LogCapture log;
+    const auto loaded = Serializer().Load<Record>("doc.json");
+    EXPECT_EQ(loaded.status, DataLoadStatus::Repaired);
+    ASSERT_TRUE(loaded.Loaded());
+    EXPECT_EQ(*loaded.value, expected);
+    EXPECT_NE(loaded.message.find(problem), std::string::npos) << loaded.message;
+    ASSERT_FALSE(loaded.movedTo.empty()) << loaded.message;
+    EXPECT_EQ(Get(loaded.movedTo), bytes);
+    EXPECT_TRUE(LoggedAtLeast(log, platform::LogLevel::Warning, loaded.movedTo));
+    EXPECT_TRUE(Serializer().Save(*loaded.value, "doc.json", false));
+    EXPECT_EQ(Serializer().Load<Record>("doc.json").status, DataLoadStatus::Loaded);
+    Forget(loaded.movedTo);
+  };
+  check(CoinsRecord{10}, R"({"c":"10"})", "text coins", "c: expected integer");
+  check(CoinsRecord{10}, R"({"c":true})", "flag coins", "c: expected integer");
+  check(CoinsRecord{10}, R"({"c":-5})", "negative coins", "c: -5 is outside");
+  check(CoinsRecord{10}, R"({"c":99999999999999999999})", "beyond int", "c: number is out of range");
+  check(CoinsRecord{10}, R"({"c":10.5})", "fraction", "c: expected integer");
+  check(SwitchesRecord{true, false}, R"({"isBgmOn":1,"isSfxOn":false})", "number for a flag", "isBgmOn");
+
+  // One cuisine's bad level among good records: the rest of that cuisine and every other one stay.
+  GameRecord game = savetest::SampleGame();
+  std::string bytes = platform::ToJson(game);
+  const std::string level = R"("lvl":2,)";
+  bytes.replace(bytes.find(level), level.size(), R"("lvl":"2",)");
+  GameRecord expected = game;
+  expected.modes[0].lvl = 0;
+  check(expected, bytes, "text level", "modes[0].lvl: expected integer");
+
+  bytes = platform::ToJson(game);
+  bytes.replace(bytes.find(R"("curLevel":2)"), 12, R"("curLevel":1.25)");
+  expected = game;
+  expected.modes[0].levelUps[1].curLevel = 0;
+  check(expected, bytes, "fraction level", "modes[0].levelUps[1].curLevel");
+
+  bytes = platform::ToJson(game);
+  bytes.replace(bytes.find(R"("bacon")"), 7, "7");
+  expected = game;
+  expected.modes[0].unlockedIngreds = {"cheese"};
+  check(expected, bytes, "a number among ingredient ids", "modes[0].unlockedIngreds[1]");
+
+  check(GameRecord{{savetest::CuisineRecord{}, game.modes[1]}},
+        R"({"modes":[{"id":"american","curLvlProgress":-1},)" + platform::ToJson(game.modes[1]) + "]}",
+        "a cuisine its check refuses", "modes[0].curLvlProgress: -1 is outside");
 }
 
 // A preference holding a value of a kind the store cannot copy to another key stays where it is,
@@ -259,25 +306,29 @@ class MemorySerializer : public nuvo::IDataSerializer {
 
 TEST(DataSerializerTest, SavesWaitUntilAnUnusableDocumentIsKeptElsewhere) {
   MemorySerializer store;
-  store.docs["tkm.json"] = R"({"c":"lots"})";
+  store.docs["tkm.json"] = R"({"c":lots})";
   platform::LogCapture log;
   const auto loaded = store.Load<CoinsRecord>("tkm.json");
   EXPECT_EQ(loaded.status, DataLoadStatus::Bad);
   EXPECT_TRUE(loaded.movedTo.empty());
-  EXPECT_TRUE(log.Contains("c: expected integer"));
+  EXPECT_TRUE(log.Contains("syntax error"));
   EXPECT_TRUE(log.Contains("the storage is read-only"));
 
   EXPECT_FALSE(store.Save(CoinsRecord{10}, "tkm.json"));
-  EXPECT_EQ(store.docs["tkm.json"], R"({"c":"lots"})");
+  EXPECT_EQ(store.docs["tkm.json"], R"({"c":lots})");
   EXPECT_TRUE(store.Save(CoinsRecord{10}, "sts.json"));  // other names are not held up
 
   store.moveFails = false;
   EXPECT_TRUE(store.Save(CoinsRecord{11}, "tkm.json"));
-  EXPECT_EQ(store.docs["tkm.json.bad"], R"({"c":"lots"})");
+  EXPECT_EQ(store.docs["tkm.json.bad"], R"({"c":lots})");
   EXPECT_EQ(store.docs["tkm.json"], R"({"c":11})");
 }
 
-TEST(DataSerializerTest, OversizedAndUnreadableFilesAreKeptAside) {
+// An oversized file is damage and is kept aside. Anything else that cannot be read (a folder, a
+// device, a pipe, a file without read permission) is no proof of damage: it is left exactly as it
+// is, reported with its path, and never saved over in this run; a pipe never holds the start up
+// and a device is never read without end.
+TEST(DataSerializerTest, OversizedFilesAreKeptAsideAndUnreadableOnesLeftAlone) {
   lktest::TempFolder dir;
   nuvo::PersistentSerializer serializer(dir.Path());
   platform::LogCapture log;
@@ -289,14 +340,46 @@ TEST(DataSerializerTest, OversizedAndUnreadableFilesAreKeptAside) {
   ASSERT_FALSE(big.movedTo.empty());
   EXPECT_EQ(fs::file_size(big.movedTo), huge.size());
 
-  fs::create_directories(dir / "gp.json" / "inner");
-  const auto folder = serializer.Load<GameRecord>("gp.json");
-  EXPECT_EQ(folder.status, DataLoadStatus::ReadError);
-  EXPECT_NE(folder.message.find((dir / "gp.json").string()), std::string::npos) << folder.message;
-  ASSERT_FALSE(folder.movedTo.empty());
-  EXPECT_TRUE(fs::is_directory(fs::path(folder.movedTo) / "inner"));
-  EXPECT_TRUE(serializer.Save(GameRecord{}, "gp.json"));
-  EXPECT_TRUE(LoggedAtLeast(log, platform::LogLevel::Error, "gp.json"));
+  struct Case {
+    const char* label;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inner"); }, "it is a folder"},
+      {"an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "device, pipe or socket"},
+      {"a pipe nobody writes", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "device, pipe"},
+      {"no read permission",
+       [](const fs::path& p) {
+         WriteFile(p, R"({"c":514})");
+         fs::permissions(p, fs::perms::none);
+       },
+       "permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const fs::path file = dir / "doc.json";
+    c.make(file);
+    if (std::string(c.label) == "no read permission" && ::access(file.c_str(), R_OK) == 0) {
+      fs::remove(file);
+      continue;  // running as root: every file can be read
+    }
+    const auto status = fs::symlink_status(file);
+    const auto loaded = serializer.Load<CoinsRecord>("doc.json");
+    EXPECT_EQ(loaded.status, DataLoadStatus::ReadError);
+    EXPECT_NE(loaded.message.find(file.string()), std::string::npos) << loaded.message;
+    EXPECT_NE(loaded.message.find(c.reason), std::string::npos) << loaded.message;
+    EXPECT_TRUE(loaded.movedTo.empty());
+    EXPECT_FALSE(serializer.Save(CoinsRecord{10}, "doc.json"));
+    EXPECT_EQ(fs::symlink_status(file).type(), status.type()) << "left exactly as it was";
+    EXPECT_TRUE(LoggedAtLeast(log, platform::LogLevel::Error, "doc.json"));
+    if (!fs::is_symlink(file)) fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(file);
+    // A new serializer (the next start) may save once the name is free again.
+    nuvo::PersistentSerializer next(dir.Path());
+    EXPECT_TRUE(next.Save(CoinsRecord{10}, "doc.json"));
+    fs::remove(file);
+  }
 }
 
 // A save that cannot be written says so, keeps the old document, leaves no temporary behind, and

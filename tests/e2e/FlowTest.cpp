@@ -303,7 +303,7 @@ class FlowTest : public test_support::HeadlessGameTest {
     const int served = round->EndingModel.DeltaProgress;
     const std::string unlocked = round->EndingModel.UnlockedIngredId;
     EXPECT_GT(total, 0);
-    ASSERT_TRUE(RunUntil([ending] { return ending->IsBanked(); }, 30.0F));
+    ASSERT_TRUE(RunUntil([ending] { return ending->IsCounted(); }, 30.0F));
     EXPECT_EQ(sys->Coins(), before + total);
     EXPECT_EQ(SavedCoins(), before + total);
     Run(0.5F);

@@ -1,12 +1,14 @@
 // Fuzzes the reader of the cuisines' progress document ("gp.json") and its reconciliation with the
 // shipped configuration: any bytes, never a crash; a record that is accepted pairs with the
-// configuration by position afterwards, with every upgrade level inside its track.
+// configuration by position afterwards, with every upgrade level inside its track, and keeps the
+// records of cuisines it does not list once each.
 
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "fuzz/FuzzDocument.h"
+#include "input_ui/StringExt.h"
 #include "kitchen/rules/TKGameConfig.h"
 #include "kitchen/rules/TKProgressGameModel.h"
 
@@ -29,7 +31,11 @@ const TKGameConfig& Config() {
 bool PairsWithTheConfiguration(const TKProgressGameModel& loaded) {
   const TKProgressGameModel reconciled = TKProgressGameModel::Reconcile(Config(), loaded);
   const auto& modes = Config().Modes();
-  if (reconciled.modes.size() != modes.size()) return false;
+  // Then the records of cuisines not configured, kept as read, one per id.
+  if (reconciled.modes.size() < modes.size()) return false;
+  for (std::size_t k = modes.size(); k < reconciled.modes.size(); ++k)
+    for (std::size_t j = 0; j < k; ++j)
+      if (nuvo::StringExt::CompareStandard(reconciled.modes[j].id, reconciled.modes[k].id)) return false;
   for (std::size_t m = 0; m < modes.size(); ++m) {
     const auto& progress = reconciled.modes[m];
     if (progress.id != modes[m].id || progress.lvl < 0) return false;

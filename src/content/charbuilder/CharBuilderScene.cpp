@@ -16,10 +16,10 @@
 #include "content/BackgroundCover.h"
 #include "content/characters/CharacterRig.h"
 #include "content/characters/KitchenChefTemplate.h"
-#include "content/kitchen/KitchenHud.h"
-#include "content/kitchen/KitchenLayout.h"
-#include "content/kitchen/KitchenSprites.h"
-#include "content/select/SelectWidgets.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
+#include "content/ui/Widgets.h"
 #include "core/SceneStarter.h"
 #include "input_ui/NTappableUI.h"
 #include "platform/audio/AudioSource.h"
@@ -60,15 +60,17 @@ constexpr Vec2 kBoardSize{700.0F, 640.0F};
 // about 690 pixels high).
 constexpr platform::Vec3 kCharacterAt{-3.6F, 1.1F, 0.0F};
 constexpr float kCharacterScale = 1.35F;
+// The backdrop's sorting order, behind everything in the world.
+constexpr int kSortBackdrop = -100;
 // The selected highlight of buttons and sprite items, and the buttons' resting cream.
 constexpr platform::Color kHighlight{1.0F, 0.80F, 0.30F, 1.0F};
 constexpr platform::Color kRest{1.0F, 0.97F, 0.90F, 1.0F};
 
-Vec2 FromTop(float x, float y) { return {x - kKitchenReference.x / 2.0F, -y}; }
+Vec2 FromTop(float x, float y) { return {x - ui::kReference.x / 2.0F, -y}; }
 
-SceneObject& ChbRect(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Vec2 anchor = select::kCentre) {
-  SceneObject& obj = KitchenChild(parent, std::move(name));
-  PlaceRect(obj, anchor, position, size);
+SceneObject& ChbRect(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Vec2 anchor = ui::kCentre) {
+  SceneObject& obj = ui::AddChild(parent, std::move(name));
+  ui::PlaceRect(obj, anchor, position, size);
   return obj;
 }
 
@@ -77,7 +79,7 @@ Image& ChbImage(SceneObject& parent, std::string name, const char* path, Vec2 po
                 bool takesPresses = false, bool sliced = false) {
   SceneObject& obj = ChbRect(parent, std::move(name), position, size);
   auto& image = obj.AddComponent<Image>();
-  if (path != nullptr) image.sprite = LoadKitchenSprite(path, kPiece);
+  if (path != nullptr) image.sprite = ui::LoadSprite(path, kPiece);
   image.raycastTarget = takesPresses;
   if (sliced) image.type = platform::ImageType::Sliced;
   return image;
@@ -87,7 +89,7 @@ platform::Camera& ChbCamera(platform::Scene& scene) {
   SceneObject& obj = scene.CreateObject("Main Camera");
   obj.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
   auto& camera = obj.AddComponent<platform::Camera>();
-  camera.orthographicSize = kKitchenHalfHeight;
+  camera.orthographicSize = ui::kHalfHeight;
   camera.backgroundColor = {0.85F, 0.93F, 0.98F, 1.0F};
   return camera;
 }
@@ -130,7 +132,7 @@ platform::TemplatePtr ChbSpriteItemTemplate() {
     auto& item = root.AddComponent<cb::TChBuilderUIPartPickerItem>();
     item.colSelected = kHighlight;
     auto& base = root.AddComponent<Image>();
-    base.sprite = LoadKitchenSprite("charbuilder/item", kPiece);
+    base.sprite = ui::LoadSprite("charbuilder/item", kPiece);
     item.imgBase = &base;
     item.imgContent = &ChbImage(root, "Content", nullptr, {0.0F, 0.0F}, {92.0F, 92.0F});
     root.AddComponent<nuvo::NTappableUI>().AddScaleListener(0.95F, 1.0F);
@@ -143,7 +145,7 @@ platform::TemplatePtr ChbColorItemTemplate() {
     platform::RectTransform::Of(root).SetSizeDelta({96.0F, 96.0F});
     auto& item = root.AddComponent<cb::TChBuilderUIColorPickerItem>();
     auto& target = root.AddComponent<Image>();
-    target.sprite = LoadKitchenSprite("charbuilder/color_item", kPiece);
+    target.sprite = ui::LoadSprite("charbuilder/color_item", kPiece);
     item.imgTarget = &target;
     item.imgCheck = &ChbImage(root, "Check", "charbuilder/check", {30.0F, -30.0F}, {48.0F, 48.0F});
     item.imgCheck->Owner().SetActive(false);
@@ -158,7 +160,7 @@ cb::TChCharacter& ChbCharacter(platform::Scene& scene) {
   SceneObject& spot = scene.CreateObject("Spot");
   spot.GetTransform().SetPosition({kCharacterAt.x, kCharacterAt.y - 3.2F, 0.0F});
   auto& sr = spot.AddComponent<platform::SpriteRenderer>();
-  sr.sprite = LoadKitchenSprite("charbuilder/spot", kPiece);
+  sr.sprite = ui::LoadSprite("charbuilder/spot", kPiece);
   sr.sortingOrder = -50;
 
   SceneObject& root = scene.CreateObject("Character");
@@ -225,8 +227,8 @@ void BuildCharBuilder(platform::Scene& scene, const CharBuilderOptions& options)
   {
     SceneObject& bg = scene.CreateObject("Background");
     auto& sr = bg.AddComponent<platform::SpriteRenderer>();
-    sr.sprite = LoadKitchenSprite("charbuilder/background", kPiece);
-    sr.sortingOrder = kSortBackground;
+    sr.sprite = ui::LoadSprite("charbuilder/background", kPiece);
+    sr.sortingOrder = kSortBackdrop;
     bg.AddComponent<BackgroundCover>().camera = &camera;
   }
   cb::TChCharacter& character = ChbCharacter(scene);
@@ -234,7 +236,7 @@ void BuildCharBuilder(platform::Scene& scene, const CharBuilderOptions& options)
   SceneObject& controllerObj = scene.CreateObject("BuilderController");
   auto& controller = controllerObj.AddComponent<cb::TChBuilderController>();
 
-  platform::Canvas& canvas = BuildKitchenCanvas(scene, camera);
+  platform::Canvas& canvas = ui::AddCanvas(scene, camera);
   SceneObject& ui = canvas.Owner();
 
   SceneObject& board = ChbRect(ui, "Board", kBoardAt, kBoardSize);
@@ -242,17 +244,19 @@ void BuildCharBuilder(platform::Scene& scene, const CharBuilderOptions& options)
   cb::TChBuilderUIPartPicker& partPicker = ChbPartPicker(board);
   cb::TChBuilderUIColorPicker& colorPicker = ChbColorPicker(board);
 
-  SceneObject& row = ChbRect(ui, "PartButtons", kRowAt, {kPartButton, kPartButton}, select::kBottomCentre);
+  SceneObject& row = ChbRect(ui, "PartButtons", kRowAt, {kPartButton, kPartButton}, ui::kBottomCentre);
   auto& buttons = row.AddComponent<cb::TChBuilderUIPartBtnContainer>();
   buttons.templateItem = ChbPartButtonTemplate();
   buttons.spacing = kPartSpacing;
 
-  SceneObject& top = KitchenChild(ui, "Top");
-  StretchRect(top);
+  SceneObject& top = ui::AddChild(ui, "Top");
+  ui::StretchRect(top);
   auto* c = &controller;
-  Image& back = select::AddRoundButton(top, "BtnBack", "orange", "select/icon_arrow", FromTop(330.0F, 90.0F), 0.8F,
-                                       [c] { c->ToPrevScene(); }, select::kTopCentre);
-  if (SceneObject* icon = back.Owner().Find("Icon")) icon->GetTransform().SetLocalScale({-1.0F, 1.0F, 1.0F});
+  const ui::RoundButton back = ui::AddRoundButton(top, {.name = "BtnBack", .colour = "orange",
+                                                        .icon = "select/icon_arrow", .position = FromTop(330.0F, 90.0F),
+                                                        .scale = 0.8F, .anchor = ui::kTopCentre,
+                                                        .onTap = [c] { c->ToPrevScene(); }});
+  back.icon.GetTransform().SetLocalScale({-1.0F, 1.0F, 1.0F});  // the arrow points back
 
   SceneObject& sfxObj = scene.CreateObject("SceneSfx");
   auto& sfx = sfxObj.AddComponent<tolu::ToluSceneSfxManager>();

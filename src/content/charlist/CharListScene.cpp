@@ -11,11 +11,11 @@
 #include "characters/TChSelectCharPlaceholder.h"
 #include "content/BackgroundCover.h"
 #include "content/characters/CharacterRig.h"
-#include "content/kitchen/KitchenHud.h"
-#include "content/kitchen/KitchenLayout.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "content/select/FollowWorldAnchor.h"
-#include "content/select/SelectWidgets.h"
+#include "content/ui/Widgets.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
 #include "platform/audio/AudioSource.h"
@@ -52,11 +52,6 @@ constexpr int kSortPodium = -10;
 constexpr int kSortFigure = 0;
 constexpr int kSortSign = 20;
 
-SpriteRenderer& AddSprite(SceneObject& parent, const char* name, Vec3 at, int order, const char* path,
-                          float scale = 1.0F) {
-  return AddKitchenSprite(parent, name, at, order, path, scale, "Character list");
-}
-
 // A character of the list: the kitchen's character rig with a hat, silent, on one sorting order.
 platform::TemplatePtr ListCharacterTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("ListCharacter", [](SceneObject& root) {
@@ -76,15 +71,20 @@ platform::TemplatePtr ListCharacterTemplate() {
 platform::TemplatePtr PlaceholderTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("Placeholder", [](SceneObject& root) {
     auto& placeholder = root.AddComponent<cb::TChSelectCharPlaceholder>();
-    placeholder.srRenderer = &AddSprite(root, "Figure", kFigureAt, kSortFigure, "charlist/placeholder", kFigureScale);
-    placeholder.srBtnAdd = &AddSprite(root, "BtnAdd", kFigureAt + Vec3{0.0F, -0.55F, 0.0F}, kSortFigure + 1,
-                                      "charlist/button_add", 1.1F);
-    SpriteRenderer& coin = AddSprite(root, "Coin", {-0.62F, -0.12F, 0.0F}, kSortSign + 1, "ui/coin");
-    AddSprite(coin.Owner(), "Tag", {0.62F, 0.0F, 0.0F}, kSortSign, "select/price_tag");
-    SceneObject& feeAnchor = KitchenChild(coin.Owner(), "FeeAnchor");
+    placeholder.srRenderer = &ui::AddSprite(root, {.name = "Figure", .sprite = "charlist/placeholder",
+                                                   .position = kFigureAt, .order = kSortFigure, .scale = kFigureScale});
+    placeholder.srBtnAdd = &ui::AddSprite(root, {.name = "BtnAdd", .sprite = "charlist/button_add",
+                                                 .position = kFigureAt + Vec3{0.0F, -0.55F, 0.0F},
+                                                 .order = kSortFigure + 1, .scale = 1.1F});
+    SpriteRenderer& coin = ui::AddSprite(root, {.name = "Coin", .sprite = "ui/coin", .position = {-0.62F, -0.12F, 0.0F},
+                                                .order = kSortSign + 1});
+    ui::AddSprite(coin.Owner(), {.name = "Tag", .sprite = "select/price_tag", .position = {0.62F, 0.0F, 0.0F},
+                                 .order = kSortSign});
+    SceneObject& feeAnchor = ui::AddChild(coin.Owner(), "FeeAnchor");
     feeAnchor.GetTransform().SetLocalPosition({1.02F, -0.02F, 0.0F});
     if (SceneObject* layer = root.GetScene().Find("Canvas/RowLabels")) {
-      platform::TextLabel& fee = select::AddLabel(*layer, "Fee", "0", 60.0F, {0.0F, 0.0F}, {150.0F, 80.0F});
+      platform::TextLabel& fee = ui::AddLabel(*layer, {.name = "Fee", .text = "0", .fontSize = 60.0F,
+                                                       .position = {0.0F, 0.0F}, .size = {150.0F, 80.0F}, .wrap = false});
       auto& follow = fee.Owner().AddComponent<select::FollowWorldAnchor>();
       follow.anchor = &feeAnchor.GetTransform();
       follow.Follow();
@@ -97,7 +97,8 @@ platform::TemplatePtr PlaceholderTemplate() {
 platform::TemplatePtr PodiumTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("Podium", [](SceneObject& root) {
     auto& item = root.AddComponent<cb::TChSelectCharItem>();
-    item.srPodium = &AddSprite(root, "Drum", {0.0F, 0.0F, 0.0F}, kSortPodium, "charlist/podium", kPodiumScale);
+    item.srPodium = &ui::AddSprite(root, {.name = "Drum", .sprite = "charlist/podium", .position = {0.0F, 0.0F, 0.0F},
+                                          .order = kSortPodium, .scale = kPodiumScale});
     item.templateCharacter = ListCharacterTemplate();
     item.templatePlaceholder = PlaceholderTemplate();
   });
@@ -108,7 +109,7 @@ platform::Camera& AddCamera(platform::Scene& scene) {
   SceneObject& obj = scene.CreateObject("Main Camera");
   obj.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
   auto& camera = obj.AddComponent<platform::Camera>();
-  camera.orthographicSize = kKitchenHalfHeight;
+  camera.orthographicSize = ui::kHalfHeight;
   camera.backgroundColor = {0.85F, 0.95F, 0.92F, 1.0F};
   return camera;
 }
@@ -132,11 +133,11 @@ void BuildCharList(platform::Scene& scene, const CharListOptions& options) {
   platform::Camera& camera = AddCamera(scene);
   SceneObject& background = scene.CreateObject("Background");
   auto& bg = background.AddComponent<SpriteRenderer>();
-  bg.sprite = LoadKitchenSprite("charlist/background", "Character list");
+  bg.sprite = ui::LoadSprite("charlist/background", "Character list");
   bg.sortingOrder = -100;
   background.AddComponent<BackgroundCover>().camera = &camera;
   // The row stands on the stage floor, which moves with the backdrop as it grows on wide screens.
-  SceneObject& row = KitchenChild(background, "Row");
+  SceneObject& row = ui::AddChild(background, "Row");
   row.GetTransform().SetLocalPosition({0.0F, kRowY, 0.0F});
 
   // The controller takes every touch that no button takes: a hit area over the whole world, behind
@@ -157,21 +158,22 @@ void BuildCharList(platform::Scene& scene, const CharListOptions& options) {
   controller.delayToBuilder = 1.0F;
 
   // After the controller in update order, so the price follows the row in the frame it moves.
-  platform::Canvas& canvas = BuildKitchenCanvas(scene, camera);
+  platform::Canvas& canvas = ui::AddCanvas(scene, camera);
   SceneObject& ui = canvas.Owner();
-  StretchRect(select::AddRect(ui, "RowLabels", {0.0F, 0.0F}, {0.0F, 0.0F}));
+  ui::StretchRect(ui::AddRect(ui, {.name = "RowLabels", .position = {0.0F, 0.0F}, .size = {0.0F, 0.0F}}));
 
   SceneObject& sfxObj = scene.CreateObject("SceneSfx");
   auto& sfx = sfxObj.AddComponent<tolu::ToluSceneSfxManager>();
   sfx.audioSource = &sfxObj.AddComponent<platform::AudioSource>();
 
-  SceneObject& top = KitchenChild(ui, "Top");
-  StretchRect(top);
+  SceneObject& top = ui::AddChild(ui, "Top");
+  ui::StretchRect(top);
   auto* c = &controller;
   const std::string back = options.backScene;
   // Top-left inside the central 1440 units, as the other scenes place their back buttons.
-  select::AddRoundButton(top, "BtnBack", "orange", "charlist/icon_back", {330.0F - kKitchenReference.x / 2.0F, -90.0F},
-                         0.8F, [c, back] { GoBack(c->SceneStarter(), back); }, select::kTopCentre);
+  ui::AddRoundButton(top, {.name = "BtnBack", .colour = "orange", .icon = "charlist/icon_back",
+                           .position = {330.0F - ui::kReference.x / 2.0F, -90.0F}, .scale = 0.8F,
+                           .anchor = ui::kTopCentre, .onTap = [c, back] { GoBack(c->SceneStarter(), back); }});
 
   auto& starter = scene.CreateObject("SceneStarter").AddComponent<nuvo::SceneStarter>();
   starter.m_sceneControllerObjs = {&sfxObj, &controllerObj};

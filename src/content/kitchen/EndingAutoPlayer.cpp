@@ -23,7 +23,7 @@ platform::SceneObject* EndingAutoPlayer::NextButton() const {
   TKMGameEnding* ending = root != nullptr ? root->GetComponent<TKMGameEnding>() : nullptr;
   if (ending == nullptr) return nullptr;
   platform::SceneObject* home = Shown(ending->btnHome) && choice == Choice::Home ? ending->btnHome : nullptr;
-  if (ending->receipt != nullptr && ending->IsBanked() && ending->receipt->btnOk != nullptr &&
+  if (ending->receipt != nullptr && ending->IsCounted() && ending->receipt->btnOk != nullptr &&
       Shown(&ending->receipt->btnOk->Owner()) && !Shown(&ending->result->Owner()))
     return &ending->receipt->btnOk->Owner();
   if (tolu::kitchen::mirel::TKHudUnlockedIngred* unlocked = ending->UnlockedIngred()) {

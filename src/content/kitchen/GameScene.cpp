@@ -1,4 +1,5 @@
 #include "content/kitchen/GameScene.h"
+#include "content/ui/Notification.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,9 @@
 #include "content/kitchen/KitchenEnding.h"
 #include "content/kitchen/KitchenHud.h"
 #include "content/kitchen/KitchenLayout.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "content/kitchen/KitchenPeople.h"
 #include "content/kitchen/KitchenRoundRunner.h"
 #include "content/kitchen/OrderBubble.h"
@@ -52,7 +55,7 @@ using tolu::kitchen::mirel::TKMGameController;
 // the reference height: 16:9 and wider see the whole height and more of the sides, narrower screens
 // than 4:3 see a little more above and below.
 platform::Camera& AddCamera(platform::Scene& scene) {
-  return AddSceneCamera(scene, kKitchenHalfHeight, {0.99F, 0.91F, 0.82F, 1.0F}, 14.4F);
+  return ui::AddSceneCamera(scene, kKitchenHalfHeight, {0.99F, 0.91F, 0.82F, 1.0F}, 14.4F);
 }
 
 platform::SpriteRenderer& AddDecor(SceneObject& parent, const char* name, platform::Vec3 at, int order) {
@@ -109,7 +112,7 @@ platform::TemplatePtr BurstTemplate(const BurstDef& def) {
     ps.startColor = def.color;
     ps.endColor = {def.color.r, def.color.g, def.color.b, 0.0F};
     ps.rotationSpeed = {-120.0F, 120.0F};
-    ps.sprite = LoadKitchenSprite(def.path, "kitchen effect");
+    ps.sprite = ui::LoadSprite(def.path, "kitchen effect");
     ps.sortingOrder = def.order;
     ps.simulationSpace = platform::SimulationSpace::World;
   });
@@ -149,7 +152,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   tolu::kitchen::mirel::TKMGameBubble& bubble = BuildOrderBubble(world);
 
   // The UI: buttons, HUD, pause panel, notification box, tutorial finger.
-  platform::Canvas& canvas = BuildKitchenCanvas(scene, camera);
+  platform::Canvas& canvas = ui::AddCanvas(scene, camera);
   SceneObject& ui = canvas.Owner();
   std::vector<tolu::kitchen::mirel::TKMGameHudIngred*> buttons;
   for (int i = 0; i < kIngredColumns * kIngredRows; ++i) buttons.push_back(&BuildIngredButton(ui, i));
@@ -159,7 +162,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   const KitchenHud hud = BuildKitchenHud(ui, [&controller] { controller.Pause(); });
   tolu::kitchen::mirel::TKMGamePause& pause = BuildPausePanel(ui, [&controller] { controller.Resume(); });
   pause.loadScene = LeaveRound;
-  tolu::ToluCookNotif& notif = BuildNotification(ui);
+  tolu::ToluCookNotif& notif = ui::AddNotification(ui);
   tolu::kitchen::mirel::TBQGameTutorFinger& finger = BuildTutorFinger(ui);
   RegisterKitchenHudTemplates();
   RegisterKitchenEndingTemplates();

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "content/kitchen/KitchenLayout.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Widgets.h"
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "content/kitchen/UiPieces.h"
 
 namespace content {
 namespace {
@@ -26,21 +26,6 @@ using platform::Vec2;
 constexpr float kThumbScale = 0.75F;
 // The key's face centre lies this far above the picture's centre (its pivot, 0.5417 of 168 pixels).
 constexpr float kFaceLift = (0.5417F - 0.5F) * kIngredKey;
-
-platform::SpritePtr LoadSprite(const std::string& path) { return LoadKitchenSprite(path, "ingredient button"); }
-
-// A picture that lets presses through to the button.
-Image& AddImage(SceneObject& parent, const char* name, Vec2 at, const char* path = nullptr) {
-  SceneObject& obj = parent.GetScene().CreateObject(name, &parent);
-  auto& image = obj.AddComponent<Image>();
-  image.raycastTarget = false;
-  if (path != nullptr) {
-    image.sprite = LoadSprite(path);
-    image.SetNativeSize();
-  }
-  RectTransform::Of(obj).SetAnchoredPosition(at);
-  return image;
-}
 
 }  // namespace
 
@@ -58,7 +43,7 @@ tolu::kitchen::mirel::TKMGameHudIngred& BuildIngredButton(SceneObject& canvasPar
   auto& button = obj.AddComponent<tolu::kitchen::mirel::TKMGameHudIngred>();
 
   // The glow breathes behind the key while the tutorial points at it.
-  Image& glow = AddImage(obj, "Glow", {0.0F, kFaceLift}, "fx/glow");
+  Image& glow = ui::AddImage(obj, {.name = "Glow", .sprite = "fx/glow", .position = {0.0F, kFaceLift}});
   glow.GetRectTransform().SetSizeDelta({kIngredKey * 1.45F, kIngredKey * 1.45F});
   glow.color = {1.0F, 0.93F, 0.45F, 1.0F};
   glow.Owner().SetActive(false);
@@ -68,20 +53,22 @@ tolu::kitchen::mirel::TKMGameHudIngred& BuildIngredButton(SceneObject& canvasPar
   SceneObject& face = obj.GetScene().CreateObject("Face", &obj);
   RectTransform::Of(face).SetSizeDelta({kIngredKey, kIngredKey});
   button.face = &face.GetTransform();
-  button.imgBase = &AddImage(face, "Base", {}, "kitchen/button_ingred");
-  button.sprBaseLocked = LoadSprite("kitchen/button_ingred_locked");
-  Image& content = AddImage(face, "Content", {0.0F, kFaceLift});
+  button.imgBase = &ui::AddImage(face, {.name = "Base", .sprite = "kitchen/button_ingred"});
+  button.sprBaseLocked = ui::LoadSprite("kitchen/button_ingred_locked", "ingredient button");
+  Image& content = ui::AddImage(face, {.name = "Content", .position = {0.0F, kFaceLift}});
   content.GetRectTransform().SetLocalScale({kThumbScale, kThumbScale, 1.0F});
   content.Owner().SetActive(false);
   button.imgContent = &content;
-  Image& lock = AddImage(face, "Lock", {0.0F, kFaceLift}, "kitchen/lock");
+  Image& lock = ui::AddImage(face, {.name = "Lock", .sprite = "kitchen/lock", .position = {0.0F, kFaceLift}});
   lock.Owner().SetActive(false);
   button.imgLocked = &lock;
 
   // The level that opens a locked ingredient: a star badge with the number, over the padlock's corner.
-  Image& badge = AddImage(face, "Badge", {kIngredKey * 0.3F, kIngredKey * 0.28F}, "ui/star");
+  Image& badge = ui::AddImage(face, {.name = "Badge", .sprite = "ui/star",
+                                     .position = {kIngredKey * 0.3F, kIngredKey * 0.28F}});
   badge.GetRectTransform().SetSizeDelta({84.0F, 84.0F});
-  platform::TextLabel& number = ui::AddLabel(badge.Owner(), "Level", "1", 40.0F, {0.0F, -4.0F}, {80.0F, 60.0F});
+  platform::TextLabel& number = ui::AddLabel(badge.Owner(), {.name = "Level", .text = "1", .fontSize = 40.0F,
+                                                             .position = {0.0F, -4.0F}, .size = {80.0F, 60.0F}});
   badge.Owner().SetActive(false);
   button.badge = &badge.Owner();
   button.txtBadge = &number;

@@ -39,10 +39,6 @@ class TKMGamePause;
 
 namespace content {
 
-// The reference screen of the kitchen's UI, and the central width that every HUD piece keeps inside.
-inline constexpr platform::Vec2 kKitchenReference{1920.0F, 1080.0F};
-inline constexpr float kKitchenSafeWidth = 1440.0F;
-
 // The resource path of the unlocked-ingredient notice's template.
 inline constexpr const char* kUnlockedIngredPath = "game/UnlockedIngred";
 
@@ -58,9 +54,6 @@ struct KitchenHud {
   tolu::kitchen::mirel::TKGameTxtIntro* txtIntro = nullptr;
 };
 
-// A root canvas drawn by camera, laid out for kKitchenReference and scaled by the screen's height.
-platform::Canvas& BuildKitchenCanvas(platform::Scene& scene, platform::Camera& camera);
-
 // The row along the top of the screen (customers served, coins with their flying coins, the clock,
 // the level bar, the pause button) and the "READY" / "GO" text, under canvas. The pause button runs
 // onPause (may be empty; bind btnPause later instead).
@@ -69,10 +62,6 @@ KitchenHud BuildKitchenHud(platform::SceneObject& canvas, std::function<void()> 
 // The pause panel over a dark veil, hidden until Show: resume (runs onResume, may be empty), play
 // again, home, and the music and sound switches, which are bound to the panel's own operations.
 tolu::kitchen::mirel::TKMGamePause& BuildPausePanel(platform::SceneObject& canvas, std::function<void()> onResume);
-
-// The notification box with its yes, no and ok buttons bound to the box's Yes, No and Ok; hidden once
-// the scene's starter initialises it.
-tolu::ToluCookNotif& BuildNotification(platform::SceneObject& canvas);
 
 // The unlocked-ingredient notice (a TKHudUnlockedIngred, its OK button bound to Ok), to be cloned
 // under the ending panel; RegisterKitchenHudTemplates registers it at kUnlockedIngredPath.

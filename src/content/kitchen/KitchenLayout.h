@@ -5,15 +5,16 @@
 // the sorting orders that stack the world pieces: the restaurant, the people, the counter in front
 // of their lower bodies, the tray on the counter, and the order bubble over everything.
 
+#include "content/ui/Screen.h"
 #include "platform/base/Math.h"
 
 namespace content {
 
-inline constexpr float kKitchenPixelsPerUnit = 100.0F;
-inline constexpr float kKitchenReferenceWidth = 1920.0F;
-inline constexpr float kKitchenReferenceHeight = 1080.0F;
+inline constexpr float kKitchenPixelsPerUnit = ui::kPixelsPerUnit;
+inline constexpr float kKitchenReferenceWidth = ui::kReference.x;
+inline constexpr float kKitchenReferenceHeight = ui::kReference.y;
 // The camera's half-height that shows the reference height whole.
-inline constexpr float kKitchenHalfHeight = kKitchenReferenceHeight / 2.0F / kKitchenPixelsPerUnit;
+inline constexpr float kKitchenHalfHeight = ui::kHalfHeight;
 
 // A point of the reference screen (pixels from the top-left, y down) in world units.
 constexpr platform::Vec3 KitchenWorldPoint(float x, float y) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/kitchen/KitchenLayout.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "kitchen/game/TKHudPatience.h"
 #include "kitchen/game/TKMGameBubble.h"
 #include "kitchen/game/TKMGameBubbleDrink.h"
@@ -33,11 +35,6 @@ constexpr float kStandLine = 236.0F;
 
 constexpr Vec3 Slot(float x, float y) { return KitchenSpritePoint(x, y, kWidth, kHeight); }
 
-SpriteRenderer& AddSprite(SceneObject& parent, const char* name, Vec3 at, int order, const char* path = nullptr,
-                          float scale = 1.0F) {
-  return AddKitchenSprite(parent, name, at, order, path, scale, "order bubble");
-}
-
 // A part object at a bubble slot; its check mark at checkAt (bubble pixels) above everything.
 template <class Part>
 Part& AddPart(SceneObject& bubble, const char* name, TKOrderType type, Vec3 at, Vec3 checkAt) {
@@ -45,7 +42,8 @@ Part& AddPart(SceneObject& bubble, const char* name, TKOrderType type, Vec3 at, 
   obj.GetTransform().SetLocalPosition(at);
   auto& part = obj.AddComponent<Part>();
   part.orderType = type;
-  part.srCheck = &AddSprite(obj, "Check", checkAt - at, kSortBubble + 31, "kitchen/check");
+  part.srCheck = &ui::AddSprite(obj, {.name = "Check", .sprite = "kitchen/check", .position = checkAt - at,
+                                      .order = kSortBubble + 31});
   return part;
 }
 
@@ -61,7 +59,8 @@ const platform::TemplatePtr& BubbleLayerTemplate() {
 }  // namespace
 
 mirel::TKMGameBubble& BuildOrderBubble(SceneObject& parent) {
-  SpriteRenderer& picture = AddSprite(parent, "OrderBubble", kBubblePosition, kSortBubble, "kitchen/bubble");
+  SpriteRenderer& picture = ui::AddSprite(parent, {.name = "OrderBubble", .sprite = "kitchen/bubble",
+                                                   .position = kBubblePosition, .order = kSortBubble});
   SceneObject& root = picture.Owner();
   auto& bubble = root.AddComponent<mirel::TKMGameBubble>();
   bubble.srBubble = &picture;
@@ -69,8 +68,9 @@ mirel::TKMGameBubble& BuildOrderBubble(SceneObject& parent) {
   // The patience bar: the trough, and the fill centred on it, cropped from the right as it drains.
   SceneObject& bar = root.GetScene().CreateObject("Patience", &root);
   bar.GetTransform().SetLocalPosition(Slot(288.0F, 272.0F));
-  AddSprite(bar, "Frame", {}, kSortBubble + 1, "kitchen/patience_frame");
-  SpriteRenderer& fill = AddSprite(bar, "Fill", {}, kSortBubble + 2, "kitchen/patience_fill");
+  ui::AddSprite(bar, {.name = "Frame", .sprite = "kitchen/patience_frame", .position = {}, .order = kSortBubble + 1});
+  SpriteRenderer& fill = ui::AddSprite(bar, {.name = "Fill", .sprite = "kitchen/patience_fill", .position = {},
+                                             .order = kSortBubble + 2});
   auto& patience = fill.Owner().AddComponent<mirel::TKHudPatience>();
   patience.srTarget = &fill;
   patience.mat.SetFloat("_Fill", 1.0F);
@@ -86,20 +86,25 @@ mirel::TKMGameBubble& BuildOrderBubble(SceneObject& parent) {
   auto& food = AddPart<mirel::TKMGameBubbleFood>(root, "Food", TKOrderType::Food, foodAt, Slot(240.0F, 68.0F));
   food.itemTemplate = BubbleLayerTemplate();
   food.sortingOrder = kSortBubble + 3;
-  food.srArrow = &AddSprite(food.Owner(), "Arrow", Slot(46.0F, 0.0F) - Slot(kFoodX, 0.0F), kSortBubble + 30,
-                            "kitchen/arrow");
+  food.srArrow = &ui::AddSprite(food.Owner(), {.name = "Arrow", .sprite = "kitchen/arrow",
+                                               .position = Slot(46.0F, 0.0F) - Slot(kFoodX, 0.0F),
+                                               .order = kSortBubble + 30});
 
   // Drink: the cup's foot on the stand line, its three layers drawn base, liquid, topping.
   const Vec3 drinkAt = Slot(330.0F, kStandLine - kFoodScale * kDrinkFoot);
   auto& drink = AddPart<mirel::TKMGameBubbleDrink>(root, "Drink", TKOrderType::Drink, drinkAt, Slot(424.0F, 68.0F));
-  drink.srBottom = &AddSprite(drink.Owner(), "Bottom", {}, kSortBubble + 3, nullptr, kFoodScale);
-  drink.srLiquid = &AddSprite(drink.Owner(), "Liquid", {}, kSortBubble + 4, nullptr, kFoodScale);
-  drink.srTop = &AddSprite(drink.Owner(), "Top", {}, kSortBubble + 5, nullptr, kFoodScale);
+  drink.srBottom = &ui::AddSprite(drink.Owner(), {.name = "Bottom", .position = {}, .order = kSortBubble + 3,
+                                                  .scale = kFoodScale});
+  drink.srLiquid = &ui::AddSprite(drink.Owner(), {.name = "Liquid", .position = {}, .order = kSortBubble + 4,
+                                                  .scale = kFoodScale});
+  drink.srTop = &ui::AddSprite(drink.Owner(), {.name = "Top", .position = {}, .order = kSortBubble + 5,
+                                               .scale = kFoodScale});
 
   // Side: standing on the line, the check at the bubble's top right.
   const Vec3 sideAt = Slot(480.0F, kStandLine - kFoodScale * kSideFoot);
   auto& side = AddPart<mirel::TKMGameBubbleSide>(root, "Side", TKOrderType::Side, sideAt, Slot(530.0F, 68.0F));
-  side.srTarget = &AddSprite(side.Owner(), "Target", {}, kSortBubble + 3, nullptr, kFoodScale);
+  side.srTarget = &ui::AddSprite(side.Owner(), {.name = "Target", .position = {}, .order = kSortBubble + 3,
+                                                .scale = kFoodScale});
 
   bubble.items = {&food, &drink, &side};
   return bubble;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/kitchen/KitchenLayout.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "kitchen/game/TKGameTray.h"
 #include "kitchen/game/TKGameTrayDrink.h"
 #include "kitchen/game/TKGameTrayFood.h"
@@ -25,17 +27,12 @@ using tolu::kitchen::TKOrderType;
 namespace mirel = tolu::kitchen::mirel;
 
 // The tray picture's size; its slots are given in its pixels from the top-left corner.
-constexpr float kWidth = 620.0F;
-constexpr float kHeight = 132.0F;
+constexpr float kTrayWidth = 620.0F;
+constexpr float kTrayHeight = 132.0F;
 // Things stand on this line of the tray's bed.
-constexpr float kStandLine = 80.0F;
+constexpr float kTrayStandLine = 80.0F;
 
-constexpr Vec3 Slot(float x, float y) { return KitchenSpritePoint(x, y, kWidth, kHeight); }
-
-SpriteRenderer& AddSprite(SceneObject& parent, const char* name, Vec3 at, int order, const char* path = nullptr,
-                          float scale = 1.0F) {
-  return AddKitchenSprite(parent, name, at, order, path, scale, "tray");
-}
+constexpr Vec3 TraySlot(float x, float y) { return KitchenSpritePoint(x, y, kTrayWidth, kTrayHeight); }
 
 template <class Part>
 Part& AddPart(SceneObject& tray, const char* name, TKOrderType type, Vec3 at) {
@@ -58,30 +55,36 @@ const platform::TemplatePtr& TrayLayerTemplate() {
 }  // namespace
 
 mirel::TKGameTray& BuildTray(SceneObject& parent) {
-  SpriteRenderer& body = AddSprite(parent, "Tray", kTrayPosition, kSortTray, "kitchen/tray");
+  SpriteRenderer& body = ui::AddSprite(parent, {.name = "Tray", .sprite = "kitchen/tray", .position = kTrayPosition,
+                                                .order = kSortTray});
   SceneObject& root = body.Owner();
   auto& tray = root.AddComponent<mirel::TKGameTray>();
   tray.srBounds = &body;
 
   auto& food = AddPart<mirel::TKGameTrayFood>(root, "Food", TKOrderType::Food,
-                                              Slot(150.0F, kStandLine - kFoodScale * kBunBottomHalf));
+                                              TraySlot(150.0F, kTrayStandLine - kFoodScale * kBunBottomHalf));
   food.itemTemplate = TrayLayerTemplate();
   food.sortingOrder = kSortTray + 1;
 
   auto& drink = AddPart<mirel::TKGameTrayDrink>(root, "Drink", TKOrderType::Drink,
-                                                Slot(320.0F, kStandLine - kFoodScale * kDrinkFoot));
-  drink.groupGlass = &AddSprite(drink.Owner(), "Glass", {}, kSortTray + 1, "kitchen/glass", kFoodScale).Owner();
-  drink.srBottom = &AddSprite(drink.Owner(), "Bottom", {}, kSortTray + 2, nullptr, kFoodScale);
-  drink.srLiquid = &AddSprite(drink.Owner(), "Liquid", {}, kSortTray + 3, nullptr, kFoodScale);
-  drink.srTop = &AddSprite(drink.Owner(), "Top", {}, kSortTray + 4, nullptr, kFoodScale);
+                                                TraySlot(320.0F, kTrayStandLine - kFoodScale * kDrinkFoot));
+  drink.groupGlass = &ui::AddSprite(drink.Owner(), {.name = "Glass", .sprite = "kitchen/glass", .position = {},
+                                                    .order = kSortTray + 1, .scale = kFoodScale}).Owner();
+  drink.srBottom = &ui::AddSprite(drink.Owner(), {.name = "Bottom", .position = {}, .order = kSortTray + 2,
+                                                  .scale = kFoodScale});
+  drink.srLiquid = &ui::AddSprite(drink.Owner(), {.name = "Liquid", .position = {}, .order = kSortTray + 3,
+                                                  .scale = kFoodScale});
+  drink.srTop = &ui::AddSprite(drink.Owner(), {.name = "Top", .position = {}, .order = kSortTray + 4,
+                                               .scale = kFoodScale});
 
   auto& side = AddPart<mirel::TKGameTraySide>(root, "Side", TKOrderType::Side,
-                                              Slot(470.0F, kStandLine - kFoodScale * kSideFoot));
-  side.srTarget = &AddSprite(side.Owner(), "Target", {}, kSortTray + 1, nullptr, kFoodScale);
+                                              TraySlot(470.0F, kTrayStandLine - kFoodScale * kSideFoot));
+  side.srTarget = &ui::AddSprite(side.Owner(), {.name = "Target", .position = {}, .order = kSortTray + 1,
+                                                .scale = kFoodScale});
 
   tray.items = {&food, &drink, &side};
   // A refused ingredient hopping off (relaxed play), over everything on the tray.
-  tray.srBouncer = &AddSprite(root, "Bouncer", {}, kSortTray + 20, nullptr, kFoodScale);
+  tray.srBouncer = &ui::AddSprite(root, {.name = "Bouncer", .order = kSortTray + 20, .scale = kFoodScale});
   return tray;
 }
 

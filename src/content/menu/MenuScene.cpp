@@ -1,4 +1,5 @@
 #include "content/menu/MenuScene.h"
+#include "content/ui/Notification.h"
 
 #include "audio/ToluSceneSfxManager.h"
 #include "characters/TChBuilderConfigLoader.h"
@@ -6,10 +7,11 @@
 #include "content/MoreGamesIcon.h"
 #include "content/characters/CharacterRig.h"
 #include "content/characters/SelectChefTemplate.h"
-#include "content/kitchen/KitchenHud.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "content/menu/MenuAutoPlayer.h"
-#include "content/panels/PanelWidgets.h"
+#include "content/ui/Widgets.h"
 #include "content/panels/SettingsPanel.h"
 #include "core/SceneStarter.h"
 #include "kitchen/game/TBQHudCoins.h"
@@ -68,16 +70,7 @@ constexpr Vec2 kRateUsPos{-105.0F, -285.0F};
 constexpr Vec2 kMoreGamesSlot{420.0F, 420.0F};
 
 platform::Camera& AddCamera(platform::Scene& scene) {
-  return AddSceneCamera(scene, kHalfHeight, {1.0F, 0.83F, 0.66F, 1.0F}, kSafeWidth);
-}
-
-platform::SpriteRenderer& AddSprite(platform::Scene& scene, const char* name, const char* path, Vec3 at, int order) {
-  SceneObject& obj = scene.CreateObject(name);
-  obj.GetTransform().SetPosition(at);
-  auto& sr = obj.AddComponent<platform::SpriteRenderer>();
-  sr.sprite = LoadKitchenSprite(path, "Menu");
-  sr.sortingOrder = order;
-  return sr;
+  return ui::AddSceneCamera(scene, kHalfHeight, {1.0F, 0.83F, 0.66F, 1.0F}, kSafeWidth);
 }
 
 // The chef of the saved cuisine, dressed when the scene starts.
@@ -100,7 +93,7 @@ tolu::kitchen::mirel::TKMMenuBtnPlay& BuildPlayButton(platform::Scene& scene) {
   SceneObject& obj = scene.CreateObject("BtnPlay");
   obj.GetTransform().SetPosition(kPlayPos);
   auto& button = obj.AddComponent<tolu::kitchen::mirel::TKMMenuBtnPlay>();
-  button.srBtn = &AddKitchenSprite(obj, "Sprite", {0.0F, 0.0F, 0.0F}, kSortPlay, "menu/btn_play", 1.0F, "Menu");
+  button.srBtn = &ui::AddSprite(obj, {.name = "Sprite", .sprite = "menu/btn_play", .order = kSortPlay});
   button.shakeRotation = 5.0F;
   return button;
 }
@@ -109,20 +102,21 @@ platform::Canvas& BuildCanvas(platform::Scene& scene, platform::Camera& camera) 
   SceneObject& obj = scene.CreateObject("Canvas");
   auto& canvas = obj.AddComponent<platform::Canvas>();
   canvas.renderCamera = &camera;
-  canvas.referenceResolution = kKitchenReference;
+  canvas.referenceResolution = ui::kReference;
   canvas.matchWidthOrHeight = 1.0F;  // the height sets the scale: wider screens show more of the sides
-  canvas.GetRectTransform().SetSizeDelta(kKitchenReference);
+  canvas.GetRectTransform().SetSizeDelta(ui::kReference);
   return canvas;
 }
 
 // The player's coins: a pill with a coin over its left end and the number, counting with "cling".
 tolu::kitchen::mirel::TBQHudCoins& BuildCoinCounter(SceneObject& ui) {
-  using namespace content::panels;
-  SceneObject& counter = KitchenChild(ui, "HudCoins");
-  PlaceRect(counter, kTopLeft, kCoinsPos, {290.0F, 110.0F});
-  AddSliced(counter, "Pill", "ui/hud_panel", {20.0F, 0.0F}, {250.0F, 92.0F}, true);
-  AddImage(counter, "Coin", "ui/coin", {-95.0F, 0.0F});
-  platform::TextLabel& number = AddLabel(counter, "Text", "0", 56.0F, {45.0F, -2.0F}, {170.0F, 86.0F});
+  SceneObject& counter = ui::AddChild(ui, "HudCoins");
+  ui::PlaceRect(counter, kTopLeft, kCoinsPos, {290.0F, 110.0F});
+  ui::AddImage(counter, {.name = "Pill", .sprite = "ui/hud_panel", .position = {20.0F, 0.0F}, .size = {250.0F, 92.0F},
+                         .sliced = true, .takesPresses = true});
+  ui::AddImage(counter, {.name = "Coin", .sprite = "ui/coin", .position = {-95.0F, 0.0F}});
+  platform::TextLabel& number = ui::AddLabel(counter, {.name = "Text", .text = "0", .fontSize = 56.0F,
+                                                       .position = {45.0F, -2.0F}, .size = {170.0F, 86.0F}});
   number.wrap = false;
   auto& coins = counter.AddComponent<tolu::kitchen::mirel::TBQHudCoins>();
   coins.txt = &number.Owner().AddComponent<tolu::ToluResponsiveText>();
@@ -136,9 +130,11 @@ void BuildMenu(platform::Scene& scene, const MenuSceneOptions& options) {
   platform::Camera& camera = AddCamera(scene);
 
   // The world: the kitchen, the title, the chef and the play button.
-  platform::SpriteRenderer& background = AddSprite(scene, "Background", "menu/background", {}, kSortBackground);
+  platform::SpriteRenderer& background = ui::AddSprite(scene, {.name = "Background", .sprite = "menu/background",
+                                                               .order = kSortBackground});
   background.Owner().AddComponent<BackgroundCover>().camera = &camera;
-  auto& title = AddSprite(scene, "Title", "menu/title", kTitlePos, kSortTitle).Owner()
+  auto& title = ui::AddSprite(scene, {.name = "Title", .sprite = "menu/title", .position = kTitlePos,
+                                      .order = kSortTitle}).Owner()
                     .AddComponent<tolu::kitchen::mirel::TKMMenuTitle>();
   title.srBounds = title.Owner().GetComponent<platform::SpriteRenderer>();
   tolu::kitchen::mirel::TKMMenuCharacter& chef = BuildMenuChef(scene);
@@ -151,18 +147,19 @@ void BuildMenu(platform::Scene& scene, const MenuSceneOptions& options) {
   platform::Canvas& canvas = BuildCanvas(scene, camera);
   SceneObject& ui = canvas.Owner();
   tolu::kitchen::mirel::TBQHudCoins& coins = BuildCoinCounter(ui);
-  platform::Image& btnSettings = panels::AddRoundButton(ui, "BtnSettings", "blue", "menu/icon_settings", {}, 1.0F,
-                                                        [&controller] { controller.ShowSettings(); });
+  platform::Image& btnSettings = ui::AddRoundButton(ui, {.name = "BtnSettings", .colour = "blue",
+                                                         .icon = "menu/icon_settings", .position = {}, .scale = 1.0F,
+                                                         .onTap = [&controller] { controller.ShowSettings(); }}).face;
   btnSettings.GetRectTransform().SetAnchors(kTopRight, kTopRight);
   btnSettings.GetRectTransform().SetAnchoredPosition(kSettingsPos);
   BuildRateUsButton(ui, kTopRight, kRateUsPos);
   // The icon's holder covers the rectangle it is built under and takes the presses there, so it
   // gets a slot of its own in the corner rather than the whole screen.
-  SceneObject& moreGamesSlot = KitchenChild(ui, "MoreGamesSlot");
-  PlaceRect(moreGamesSlot, {0.0F, 0.0F}, kMoreGamesSlot * 0.5F, kMoreGamesSlot);
+  SceneObject& moreGamesSlot = ui::AddChild(ui, "MoreGamesSlot");
+  ui::PlaceRect(moreGamesSlot, {0.0F, 0.0F}, kMoreGamesSlot * 0.5F, kMoreGamesSlot);
   tolu::ToluIconMoreGames& moreGames = BuildIconMoreGames(moreGamesSlot, MoreGamesCorner::BottomLeft);
   tolu::kitchen::mirel::TKMSettings& settings = BuildSettingsPanel(ui);
-  tolu::ToluCookNotif& notif = BuildNotification(ui);
+  tolu::ToluCookNotif& notif = ui::AddNotification(ui);
 
   controller.renderCamera = &camera;
   controller.title = &title;

@@ -1,7 +1,9 @@
 #include "content/panels/CoinShop.h"
 
-#include "content/kitchen/KitchenSprites.h"
-#include "content/panels/PanelWidgets.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
+#include "content/ui/Widgets.h"
 #include "kitchen/game/TBQHudCoins.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -18,7 +20,6 @@
 namespace content {
 namespace {
 
-using namespace content::panels;
 using platform::Image;
 using platform::SceneObject;
 using platform::Vec2;
@@ -52,22 +53,25 @@ TBQStorePanelAnim& AddPanelAnim(SceneObject& obj, Vec2 rest, float delay, float 
 
 void BuildCoinShopView(TKMStore& store) {
   SceneObject& root = store.Owner();
-  SceneObject& view = AddScreenCanvas(root, "CoinShop", kCoinShopOrder).Owner();
+  SceneObject& view = ui::AddScreenCanvas(root, "CoinShop", kCoinShopOrder).Owner();
   store.viewGroup = &view.AddComponent<platform::CanvasGroup>();
 
   // The backdrop fades with the panels and keeps the scene's buttons from the finger.
-  Image& backdrop = AddVeil(view, kShopBackdrop, "Backdrop");
+  Image& backdrop = ui::AddVeil(view, kShopBackdrop, "Backdrop");
   store.panelAnims.push_back(&AddPanelAnim(backdrop.Owner(), {0.0F, 0.0F}, 0.0F, 0.0F));
 
   // Left: the coin pile with the player's coins.
-  Image& pile = AddSliced(view, "PanelCoins", "panels/board_shop", {0.0F, 0.0F}, kShopBoardSize, true);
+  Image& pile = ui::AddImage(view, {.name = "PanelCoins", .sprite = "panels/board_shop", .position = {0.0F, 0.0F},
+                                    .size = kShopBoardSize, .sliced = true, .takesPresses = true});
   store.panelAnims.push_back(&AddPanelAnim(pile.Owner(), {-kShopBoardX, kShopBoardY}, 0.0F));
-  AddImage(pile.Owner(), "Pile", "panels/coin_pile", {0.0F, 70.0F});
-  SceneObject& counter = KitchenChild(pile.Owner(), "Counter");
-  PlaceRect(counter, kCentre, {0.0F, -185.0F}, {340.0F, 110.0F});
-  AddSliced(counter, "Pill", "ui/hud_panel", {20.0F, 0.0F}, {300.0F, 96.0F});
-  AddImage(counter, "Coin", "ui/coin", {-130.0F, 0.0F});
-  platform::TextLabel& number = AddLabel(counter, "Text", "0", 60.0F, {40.0F, -2.0F}, {200.0F, 90.0F});
+  ui::AddImage(pile.Owner(), {.name = "Pile", .sprite = "panels/coin_pile", .position = {0.0F, 70.0F}});
+  SceneObject& counter = ui::AddChild(pile.Owner(), "Counter");
+  ui::PlaceRect(counter, ui::kCentre, {0.0F, -185.0F}, {340.0F, 110.0F});
+  ui::AddImage(counter, {.name = "Pill", .sprite = "ui/hud_panel", .position = {20.0F, 0.0F}, .size = {300.0F, 96.0F},
+                         .sliced = true});
+  ui::AddImage(counter, {.name = "Coin", .sprite = "ui/coin", .position = {-130.0F, 0.0F}});
+  platform::TextLabel& number = ui::AddLabel(counter, {.name = "Text", .text = "0", .fontSize = 60.0F,
+                                                       .position = {40.0F, -2.0F}, .size = {200.0F, 90.0F}});
   number.wrap = false;
   auto& coins = counter.AddComponent<tolu::kitchen::mirel::TBQHudCoins>();
   coins.txt = &number.Owner().AddComponent<tolu::ToluResponsiveText>();
@@ -76,32 +80,37 @@ void BuildCoinShopView(TKMStore& store) {
 
   // Right: the watch-an-ad offer. The whole board, and the play button on it, start the ad.
   auto* s = &store;
-  Image& offer = AddSliced(view, "PanelWatchAd", "panels/board_shop", {0.0F, 0.0F}, kShopBoardSize, true);
+  Image& offer = ui::AddImage(view, {.name = "PanelWatchAd", .sprite = "panels/board_shop", .position = {0.0F, 0.0F},
+                                     .size = kShopBoardSize, .sliced = true, .takesPresses = true});
   store.panelAnims.push_back(&AddPanelAnim(offer.Owner(), {kShopBoardX, kShopBoardY}, 0.1F));
-  MakeButton(offer, [s] { s->WatchAdForCoins(); }, true);
-  AddImage(offer.Owner(), "Tv", "panels/watch_ad", {0.0F, 95.0F});
-  SceneObject& reward = KitchenChild(offer.Owner(), "Reward");
-  PlaceRect(reward, kCentre, {-70.0F, -110.0F}, {260.0F, 100.0F});
-  AddImage(reward, "Coin", "ui/coin", {-80.0F, 0.0F});
-  platform::TextLabel& plus = AddLabel(reward, "Text", "+25", 72.0F, {68.0F, -2.0F}, {170.0F, 90.0F});
+  ui::MakeButton(offer.Owner(), [s] { s->WatchAdForCoins(); }, true);
+  ui::AddImage(offer.Owner(), {.name = "Tv", .sprite = "panels/watch_ad", .position = {0.0F, 95.0F}});
+  SceneObject& reward = ui::AddChild(offer.Owner(), "Reward");
+  ui::PlaceRect(reward, ui::kCentre, {-70.0F, -110.0F}, {260.0F, 100.0F});
+  ui::AddImage(reward, {.name = "Coin", .sprite = "ui/coin", .position = {-80.0F, 0.0F}});
+  platform::TextLabel& plus = ui::AddLabel(reward, {.name = "Text", .text = "+25", .fontSize = 72.0F,
+                                                    .position = {68.0F, -2.0F}, .size = {170.0F, 90.0F}});
   plus.wrap = false;
   plus.alignH = platform::TextAlignH::Left;
-  AddRoundButton(offer.Owner(), "BtnWatch", "green", "ui/icon_play", {130.0F, -185.0F}, 0.8F,
-                 [s] { s->WatchAdForCoins(); }, true);
+  ui::AddRoundButton(offer.Owner(), {.name = "BtnWatch", .colour = "green", .icon = "ui/icon_play",
+                                     .position = {130.0F, -185.0F}, .scale = 0.8F,
+                                     .onTap = [s] { s->WatchAdForCoins(); }, .followMainCamera = true});
 
   // The close button on the offer's top-right corner, arriving last.
-  SceneObject& closeSlot = KitchenChild(view, "Close");
-  PlaceRect(closeSlot, kCentre, {0.0F, 0.0F}, {140.0F, 140.0F});
+  SceneObject& closeSlot = ui::AddChild(view, "Close");
+  ui::PlaceRect(closeSlot, ui::kCentre, {0.0F, 0.0F}, {140.0F, 140.0F});
   store.panelAnims.push_back(&AddPanelAnim(closeSlot, {kShopBoardX + kShopBoardSize.x / 2.0F - 50.0F,
                                                        kShopBoardY + kShopBoardSize.y / 2.0F - 50.0F}, 0.2F));
-  AddRoundButton(closeSlot, "BtnClose", "red", "panels/icon_close", {0.0F, 0.0F}, 0.8F, [s] { s->Show(false); }, true);
+  ui::AddRoundButton(closeSlot, {.name = "BtnClose", .colour = "red", .icon = "panels/icon_close",
+                                 .position = {0.0F, 0.0F}, .scale = 0.8F, .onTap = [s] { s->Show(false); },
+                                 .followMainCamera = true});
 
   // The alert line under the boards.
-  SceneObject& alert = KitchenChild(view, "Alert");
-  PlaceRect(alert, kCentre, {0.0F, -400.0F}, {1200.0F, 100.0F});
+  SceneObject& alert = ui::AddChild(view, "Alert");
+  ui::PlaceRect(alert, ui::kCentre, {0.0F, -400.0F}, {1200.0F, 100.0F});
   auto& line = alert.AddComponent<tolu::kitchen::mirel::TBQStoreAlert>();
   line.txt = &alert.AddComponent<platform::TextLabel>();
-  line.txt->font = kFont;
+  line.txt->font = ui::kFont;
   line.txt->fontSize = 64.0F;
   line.txt->color = kAlert;
   line.txt->wrap = false;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/kitchen/KitchenSprites.h"
-#include "content/panels/PanelWidgets.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -15,7 +15,6 @@
 namespace content {
 namespace {
 
-using namespace content::panels;
 using platform::Image;
 using platform::SceneObject;
 using platform::Vec2;
@@ -42,23 +41,28 @@ constexpr platform::Color kDigitColour{1.0F, 1.0F, 1.0F, 1.0F};
 
 void BuildParentalGateView(ToluParentalGate& gate) {
   SceneObject& root = gate.Owner();
-  SceneObject& view = AddScreenCanvas(root, "ParentalGate", kParentalGateOrder).Owner();
+  SceneObject& view = ui::AddScreenCanvas(root, "ParentalGate", kParentalGateOrder).Owner();
   gate.view = &view;
 
-  AddVeil(view, kGateBackdrop, "Backdrop");
-  Image& board = AddSliced(view, "Board", "panels/board_settings", {0.0F, 0.0F}, kBoardSize, true);
+  ui::AddVeil(view, kGateBackdrop, "Backdrop");
+  Image& board = ui::AddImage(view, {.name = "Board", .sprite = "panels/board_settings", .position = {0.0F, 0.0F},
+                                     .size = kBoardSize, .sliced = true, .takesPresses = true});
   SceneObject& b = board.Owner();
-  gate.txtTitle = &AddLabel(b, "Title", ToluParentalGate::TitleText, 76.0F, {0.0F, kTitleY}, {1000.0F, 100.0F});
-  gate.txtPrompt = &AddLabel(b, "Prompt", ToluParentalGate::PromptText, 52.0F, {0.0F, kPromptY}, {1000.0F, 80.0F});
-  gate.txtChallenge = &AddLabel(b, "Challenge", "", 72.0F, {0.0F, kChallengeY}, {1100.0F, 100.0F});
+  gate.txtTitle = &ui::AddLabel(b, {.name = "Title", .text = ToluParentalGate::TitleText, .fontSize = 76.0F,
+                                    .position = {0.0F, kTitleY}, .size = {1000.0F, 100.0F}});
+  gate.txtPrompt = &ui::AddLabel(b, {.name = "Prompt", .text = ToluParentalGate::PromptText, .fontSize = 52.0F,
+                                     .position = {0.0F, kPromptY}, .size = {1000.0F, 80.0F}});
+  gate.txtChallenge = &ui::AddLabel(b, {.name = "Challenge", .text = "", .fontSize = 72.0F,
+                                        .position = {0.0F, kChallengeY}, .size = {1100.0F, 100.0F}});
   gate.txtChallenge->wrap = false;
 
   for (int i = 0; i < ToluParentalGate::CodeLength; ++i) {
     const float x = (static_cast<float>(i) - (ToluParentalGate::CodeLength - 1) / 2.0F) * kMarkSpacing;
-    SceneObject& slot = KitchenChild(b, "Slot" + std::to_string(i));
-    PlaceRect(slot, kCentre, {x, kMarksY}, {96.0F, 96.0F});
-    AddSliced(slot, "Pill", "ui/hud_panel", {0.0F, 0.0F}, {96.0F, 96.0F});
-    gate.entryMarks.push_back(&AddImage(slot, "Mark", "ui/heart", {0.0F, 0.0F}));
+    SceneObject& slot = ui::AddChild(b, "Slot" + std::to_string(i));
+    ui::PlaceRect(slot, ui::kCentre, {x, kMarksY}, {96.0F, 96.0F});
+    ui::AddImage(slot, {.name = "Pill", .sprite = "ui/hud_panel", .position = {0.0F, 0.0F}, .size = {96.0F, 96.0F},
+                        .sliced = true});
+    gate.entryMarks.push_back(&ui::AddImage(slot, {.name = "Mark", .sprite = "ui/heart", .position = {0.0F, 0.0F}}));
   }
 
   auto* g = &gate;
@@ -67,19 +71,22 @@ void BuildParentalGateView(ToluParentalGate& gate) {
     const int column = i % kPerRow;
     const float x = (static_cast<float>(column) - (kPerRow - 1) / 2.0F) * kKeySpacing;
     const float y = i < kPerRow ? kKeyRow1Y : kKeyRow2Y;
-    Image& key = AddImage(b, "Key" + std::to_string(i), "ui/button_blue", {x, y}, true);
+    Image& key = ui::AddImage(b, {.name = "Key" + std::to_string(i), .sprite = "ui/button_blue", .position = {x, y},
+                                  .takesPresses = true});
     key.GetTransform().SetLocalScale({kKeyScale, kKeyScale, 1.0F});
-    MakeButton(key, [g, i] { g->TapKey(i); }, true);
+    ui::MakeButton(key.Owner(), [g, i] { g->TapKey(i); }, true);
     // The digit on the button's face, the sprite's pivot (the round button stands on its lip).
     const float lift = key.sprite ? key.sprite->PixelSize().y * (key.sprite->Pivot().y - 0.5F) : 0.0F;
-    platform::TextLabel& digit = AddLabel(key.Owner(), "Digit", std::to_string(i), kDigitSize, {0.0F, lift},
-                                          {140.0F, 120.0F}, kDigitColour);
+    platform::TextLabel& digit = ui::AddLabel(key.Owner(), {.name = "Digit", .text = std::to_string(i),
+                                                            .fontSize = kDigitSize, .position = {0.0F, lift},
+                                                            .size = {140.0F, 120.0F}, .color = kDigitColour});
     digit.wrap = false;
     gate.keyLabels.push_back(&digit);
   }
 
-  AddRoundButton(b, "BtnClose", "red", "panels/icon_close", {kBoardSize.x / 2.0F - 20.0F, kBoardSize.y / 2.0F - 20.0F},
-                 0.8F, [g] { g->Close(); }, true);
+  ui::AddRoundButton(b, {.name = "BtnClose", .colour = "red", .icon = "panels/icon_close",
+                         .position = {kBoardSize.x / 2.0F - 20.0F, kBoardSize.y / 2.0F - 20.0F}, .scale = 0.8F,
+                         .onTap = [g] { g->Close(); }, .followMainCamera = true});
 }
 
 platform::TemplatePtr ParentalGateTemplate() {

@@ -1,7 +1,9 @@
 #include "content/panels/SettingsPanel.h"
 
-#include "content/kitchen/KitchenSprites.h"
-#include "content/panels/PanelWidgets.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
+#include "content/ui/Widgets.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -13,7 +15,6 @@
 namespace content {
 namespace {
 
-using namespace content::panels;
 using platform::Image;
 using platform::SceneObject;
 using platform::Vec2;
@@ -39,9 +40,10 @@ constexpr float kKnobOffX = -60.0F;
 // A switch: the track with the knob (carrying the pictogram) on it; a click anywhere on the track
 // toggles it.
 TBQSettingsBtnToggle& AddSwitch(SceneObject& board, const char* name, const char* knobPath, float y) {
-  Image& track = AddImage(board, name, "panels/switch_track", {0.0F, y}, true);
+  Image& track = ui::AddImage(board, {.name = name, .sprite = "panels/switch_track", .position = {0.0F, y},
+                                      .takesPresses = true});
   auto& toggle = track.Owner().AddComponent<TBQSettingsBtnToggle>();
-  Image& knob = AddImage(track.Owner(), "Knob", knobPath, {kKnobOnX, 0.0F});
+  Image& knob = ui::AddImage(track.Owner(), {.name = "Knob", .sprite = knobPath, .position = {kKnobOnX, 0.0F}});
   toggle.btnToggle = &knob.Owner();
   toggle.onX = kKnobOnX;
   toggle.offX = kKnobOffX;
@@ -51,26 +53,30 @@ TBQSettingsBtnToggle& AddSwitch(SceneObject& board, const char* name, const char
 }  // namespace
 
 TKMSettings& BuildSettingsPanel(SceneObject& canvasParent) {
-  SceneObject& root = AddOverlay(canvasParent, "Settings", kSettingsOrder);
+  SceneObject& root = ui::AddOverlay(canvasParent, "Settings", kSettingsOrder);
   auto& settings = root.AddComponent<TKMSettings>();
-  settings.bg = &AddVeil(root, kSettingsBackdrop, "Backdrop");
+  settings.bg = &ui::AddVeil(root, kSettingsBackdrop, "Backdrop");
 
-  Image& board = AddSliced(root, "Panel", "panels/board_settings", {0.0F, -10.0F}, kSettingsBoardSize, true);
+  Image& board = ui::AddImage(root, {.name = "Panel", .sprite = "panels/board_settings", .position = {0.0F, -10.0F},
+                                     .size = kSettingsBoardSize, .sliced = true, .takesPresses = true});
   settings.panel = &board.GetRectTransform();
   SceneObject& b = board.Owner();
   // The gear on the board's top edge says "settings" without words.
-  AddImage(b, "Badge", "panels/badge_settings", {0.0F, kSettingsBoardSize.y / 2.0F - 10.0F});
+  ui::AddImage(b, {.name = "Badge", .sprite = "panels/badge_settings",
+                   .position = {0.0F, kSettingsBoardSize.y / 2.0F - 10.0F}});
   settings.btnBgm = &AddSwitch(b, "SwitchMusic", "panels/knob_music", kMusicRowY);
   settings.btnSfx = &AddSwitch(b, "SwitchSound", "panels/knob_sound", kSoundRowY);
-  AddRoundButton(b, "BtnReset", "orange", "panels/icon_reset", {0.0F, kResetY}, 1.0F,
-                 [&settings] { settings.ResetGame(); });
-  AddRoundButton(b, "BtnClose", "red", "panels/icon_close", {kSettingsBoardSize.x / 2.0F - 20.0F, kSettingsBoardSize.y / 2.0F - 20.0F},
-                 0.8F, [&settings] { settings.Hide(); });
+  ui::AddRoundButton(b, {.name = "BtnReset", .colour = "orange", .icon = "panels/icon_reset",
+                         .position = {0.0F, kResetY}, .scale = 1.0F, .onTap = [&settings] { settings.ResetGame(); }});
+  ui::AddRoundButton(b, {.name = "BtnClose", .colour = "red", .icon = "panels/icon_close",
+                         .position = {kSettingsBoardSize.x / 2.0F - 20.0F, kSettingsBoardSize.y / 2.0F - 20.0F},
+                         .scale = 0.8F, .onTap = [&settings] { settings.Hide(); }});
   return settings;
 }
 
 tolu::ToluHudRateUs& BuildRateUsButton(SceneObject& parent, Vec2 anchor, Vec2 position) {
-  Image& image = AddImage(parent, "BtnRateUs", "panels/btn_rate_us", position, true, anchor);
+  Image& image = ui::AddImage(parent, {.name = "BtnRateUs", .sprite = "panels/btn_rate_us", .position = position,
+                                       .anchor = anchor, .takesPresses = true});
   auto& button = image.Owner().AddComponent<tolu::ToluHudRateUs>();
   button.shakeRotation = 5.0F;
   platform::Canvas* canvas = platform::Canvas::RootOf(image.Owner());

@@ -19,7 +19,7 @@ class TKMSettings;
 namespace content {
 
 // The draw order of the settings overlay among the scene's canvases: over the scene's own UI, under
-// the notification box (content::BuildNotification, order 20), which asks the reset question.
+// the notification box (content::ui::AddNotification, order 20), which asks the reset question.
 inline constexpr int kSettingsOrder = 15;
 
 // The settings pop-up as a full-screen overlay under canvasParent (a canvas or anything stretched

@@ -1,4 +1,5 @@
 #include "content/select/SelectScene.h"
+#include "content/ui/Notification.h"
 
 #include <array>
 #include <memory>
@@ -10,13 +11,13 @@
 #include "characters/TChBuilderConfigLoader.h"
 #include "content/BackgroundCover.h"
 #include "content/BotHand.h"
-#include "content/kitchen/KitchenHud.h"
-#include "content/kitchen/KitchenLayout.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "content/panels/SettingsPanel.h"
 #include "content/select/SelectAutoPlayer.h"
 #include "content/select/SelectTemplates.h"
-#include "content/select/SelectWidgets.h"
+#include "content/ui/Widgets.h"
 #include "core/SceneStarter.h"
 #include "input_ui/NParticlePool.h"
 #include "input_ui/NTappableUI.h"
@@ -61,7 +62,7 @@ constexpr platform::Color kOrange{1.0F, 0.47F, 0.16F, 1.0F};
 
 // The anchored position, from the top-centre anchor, of a point of the reference screen given as
 // pixels from its top-left corner (y down).
-Vec2 FromTop(float x, float y) { return {x - kKitchenReference.x / 2.0F, -y}; }
+Vec2 FromTop(float x, float y) { return {x - ui::kReference.x / 2.0F, -y}; }
 
 // The bottom panel's rectangle: centred 185 units above the bottom edge, 1400 x 330.
 constexpr Vec2 kPanelAt{0.0F, 185.0F};
@@ -70,13 +71,13 @@ constexpr Vec2 kPanelSize{1400.0F, 330.0F};
 constexpr float kChefScreenY = 105.0F;
 
 platform::Camera& AddCamera(platform::Scene& scene) {
-  return AddSceneCamera(scene, kKitchenHalfHeight, {0.99F, 0.91F, 0.82F, 1.0F});
+  return ui::AddSceneCamera(scene, ui::kHalfHeight, {0.99F, 0.91F, 0.82F, 1.0F});
 }
 
 void AddBackground(platform::Scene& scene, platform::Camera& camera) {
   SceneObject& obj = scene.CreateObject("Background");
   auto& sr = obj.AddComponent<platform::SpriteRenderer>();
-  sr.sprite = LoadKitchenSprite("select/background", "Select scene");
+  sr.sprite = ui::LoadSprite("select/background", "Select scene");
   sr.sortingOrder = -100;
   obj.AddComponent<BackgroundCover>().camera = &camera;
 }
@@ -97,7 +98,7 @@ platform::TemplatePtr PoofTemplate() {
     ps.startColor = {1.0F, 1.0F, 1.0F, 0.95F};
     ps.endColor = {1.0F, 1.0F, 1.0F, 0.0F};
     ps.rotationSpeed = {-90.0F, 90.0F};
-    ps.sprite = LoadKitchenSprite("fx/puff", "Select poof");
+    ps.sprite = ui::LoadSprite("fx/puff", "Select poof");
     ps.sortingOrder = 50;
     ps.simulationSpace = platform::SimulationSpace::World;
   });
@@ -106,36 +107,44 @@ platform::TemplatePtr PoofTemplate() {
 
 // The coin counter: a pill with the coin over its left end and the number; the whole pill takes taps.
 mirel::TBQHudCoins& BuildCoins(SceneObject& top) {
-  SceneObject& obj = AddRect(top, "HudCoins", FromTop(1430.0F, 90.0F), {260.0F, 104.0F}, kTopCentre);
+  SceneObject& obj = ui::AddRect(top, {.name = "HudCoins", .position = FromTop(1430.0F, 90.0F),
+                                       .size = {260.0F, 104.0F}, .anchor = ui::kTopCentre});
   auto& hit = obj.AddComponent<Image>();
   hit.color = {1.0F, 1.0F, 1.0F, 0.0F};
   auto& coins = obj.AddComponent<mirel::TBQHudCoins>();
   coins.sfxAdded = "coins";
-  AddSliced(obj, "Panel", "ui/hud_panel", {25.0F, 0.0F}, {210.0F, 88.0F});
-  AddImage(obj, "Icon", "ui/coin", {-80.0F, 0.0F});
-  TextLabel& label = AddLabel(obj, "Text", "0", 52.0F, {40.0F, -2.0F}, {140.0F, 80.0F});
+  ui::AddImage(obj, {.name = "Panel", .sprite = "ui/hud_panel", .position = {25.0F, 0.0F}, .size = {210.0F, 88.0F},
+                     .sliced = true});
+  ui::AddImage(obj, {.name = "Icon", .sprite = "ui/coin", .position = {-80.0F, 0.0F}});
+  TextLabel& label = ui::AddLabel(obj, {.name = "Text", .text = "0", .fontSize = 52.0F, .position = {40.0F, -2.0F},
+                                        .size = {140.0F, 80.0F}, .wrap = false});
   coins.txt = &label.Owner().AddComponent<tolu::ToluResponsiveText>();
   return coins;
 }
 
 mirel::TKMSelectHudLevelProgress& BuildLevel(SceneObject& top) {
-  SceneObject& obj = AddRect(top, "Level", FromTop(960.0F, 172.0F), {480.0F, 76.0F}, kTopCentre);
+  SceneObject& obj = ui::AddRect(top, {.name = "Level", .position = FromTop(960.0F, 172.0F), .size = {480.0F, 76.0F},
+                                       .anchor = ui::kTopCentre});
   auto& level = obj.AddComponent<mirel::TKMSelectHudLevelProgress>();
-  AddSliced(obj, "Frame", "ui/level_frame", {20.0F, 0.0F}, {420.0F, 56.0F});
-  Image& fill = AddSliced(obj, "Fill", "ui/level_fill", {20.0F, 0.0F}, {404.0F, 40.0F});
+  ui::AddImage(obj, {.name = "Frame", .sprite = "ui/level_frame", .position = {20.0F, 0.0F}, .size = {420.0F, 56.0F},
+                     .sliced = true});
+  Image& fill = ui::AddImage(obj, {.name = "Fill", .sprite = "ui/level_fill", .position = {20.0F, 0.0F},
+                                   .size = {404.0F, 40.0F}, .sliced = true});
   fill.fillMethod = platform::FillMethod::Horizontal;
   fill.fillOrigin = 0;
   fill.SetFillAmount(0.0F);
   level.imgProgress = &fill;
-  AddImage(obj, "Heart", "ui/heart", {-200.0F, 0.0F}, 0.85F);
-  level.txtLevel = &AddLabel(obj, "Text", tolu::ToluTexts::Level(0), 34.0F, {30.0F, -1.0F}, {300.0F, 50.0F});
+  ui::AddImage(obj, {.name = "Heart", .sprite = "ui/heart", .position = {-200.0F, 0.0F}, .scale = 0.85F});
+  level.txtLevel = &ui::AddLabel(obj, {.name = "Text", .text = tolu::ToluTexts::Level(0), .fontSize = 34.0F,
+                                       .position = {30.0F, -1.0F}, .size = {300.0F, 50.0F}, .wrap = false});
   return level;
 }
 
 mirel::TKMSelectBtnNavChar& BuildNav(SceneObject& canvas, const char* name, float x, bool pointsLeft) {
-  Image& base = AddImage(canvas, name, "ui/button_orange", {x, kChefScreenY}, 1.0F, true);
+  Image& base = ui::AddImage(canvas, {.name = name, .sprite = "ui/button_orange", .position = {x, kChefScreenY},
+                                      .scale = 1.0F, .takesPresses = true});
   const float lift = base.sprite ? base.sprite->PixelSize().y * (base.sprite->Pivot().y - 0.5F) : 0.0F;
-  Image& icon = AddImage(base.Owner(), "Icon", "select/icon_arrow", {0.0F, lift});
+  Image& icon = ui::AddImage(base.Owner(), {.name = "Icon", .sprite = "select/icon_arrow", .position = {0.0F, lift}});
   if (pointsLeft) icon.GetTransform().SetLocalScale({-1.0F, 1.0F, 1.0F});
   return base.Owner().AddComponent<mirel::TKMSelectBtnNavChar>();
 }
@@ -143,33 +152,46 @@ mirel::TKMSelectBtnNavChar& BuildNav(SceneObject& canvas, const char* name, floa
 // One upgrade track's card: its icon, its level, the bar, "now -> next" and the buy button; "MAX" when
 // it is at its top level.
 mirel::TKMSelectPanelTabProgressItem& BuildTrack(SceneObject& tab, const char* id, const char* icon, float x) {
-  SceneObject& card = AddRect(tab, std::string("Track_") + id, {x, -12.0F}, {420.0F, 262.0F});
-  AddSliced(card, "Card", "select/card", {0.0F, 0.0F}, {420.0F, 262.0F});
+  SceneObject& card = ui::AddRect(tab, {.name = std::string("Track_") + id, .position = {x, -12.0F},
+                                        .size = {420.0F, 262.0F}});
+  ui::AddImage(card, {.name = "Card", .sprite = "select/card", .position = {0.0F, 0.0F}, .size = {420.0F, 262.0F},
+                      .sliced = true});
   auto& item = card.AddComponent<mirel::TKMSelectPanelTabProgressItem>();
   item.id = id;
-  AddImage(card, "Icon", icon, {-140.0F, 62.0F}, 0.9F);
-  item.txtLvl = &AddLabel(card, "Lvl", tolu::ToluTexts::Level(0), 40.0F, {55.0F, 88.0F}, {240.0F, 56.0F});
-  AddSliced(card, "Frame", "ui/level_frame", {55.0F, 40.0F}, {240.0F, 40.0F});
-  Image& fill = AddSliced(card, "Fill", "ui/level_fill", {55.0F, 40.0F}, {226.0F, 28.0F});
+  ui::AddImage(card, {.name = "Icon", .sprite = icon, .position = {-140.0F, 62.0F}, .scale = 0.9F});
+  item.txtLvl = &ui::AddLabel(card, {.name = "Lvl", .text = tolu::ToluTexts::Level(0), .fontSize = 40.0F,
+                                     .position = {55.0F, 88.0F}, .size = {240.0F, 56.0F}, .wrap = false});
+  ui::AddImage(card, {.name = "Frame", .sprite = "ui/level_frame", .position = {55.0F, 40.0F}, .size = {240.0F, 40.0F},
+                      .sliced = true});
+  Image& fill = ui::AddImage(card, {.name = "Fill", .sprite = "ui/level_fill", .position = {55.0F, 40.0F},
+                                    .size = {226.0F, 28.0F}, .sliced = true});
   fill.fillMethod = platform::FillMethod::Horizontal;
   fill.fillOrigin = 0;
   item.imgProgress = &fill;
-  item.txtFrom = &AddLabel(card, "From", "0", 48.0F, {-95.0F, -18.0F}, {150.0F, 60.0F});
-  item.txtTo = &AddLabel(card, "To", "0", 48.0F, {95.0F, -18.0F}, {150.0F, 60.0F}, platform::Color{0.18F, 0.55F, 0.17F, 1.0F});
-  AddImage(item.txtTo->Owner(), "Arrow", "select/arrow_small", {-95.0F, 2.0F});
-  item.txtMax = &AddLabel(card, "Max", tolu::ToluTexts::Get("max", "MAX"), 72.0F, {0.0F, -60.0F}, {300.0F, 90.0F}, kOrange);
-  Image& buy = AddSliced(card, "BtnBuy", "select/button_buy", {0.0F, -88.0F}, {250.0F, 78.0F}, true);
-  AddImage(buy.Owner(), "Coin", "ui/coin", {-70.0F, 0.0F}, 0.6F);
-  item.txtFee = &AddLabel(buy.Owner(), "Fee", "0", 48.0F, {28.0F, 2.0F}, {150.0F, 64.0F}, kWhite);
+  item.txtFrom = &ui::AddLabel(card, {.name = "From", .text = "0", .fontSize = 48.0F, .position = {-95.0F, -18.0F},
+                                      .size = {150.0F, 60.0F}, .wrap = false});
+  item.txtTo = &ui::AddLabel(card, {.name = "To", .text = "0", .fontSize = 48.0F, .position = {95.0F, -18.0F},
+                                    .size = {150.0F, 60.0F}, .color = platform::Color{0.18F, 0.55F, 0.17F, 1.0F},
+                                    .wrap = false});
+  ui::AddImage(item.txtTo->Owner(), {.name = "Arrow", .sprite = "select/arrow_small", .position = {-95.0F, 2.0F}});
+  item.txtMax = &ui::AddLabel(card, {.name = "Max", .text = tolu::ToluTexts::Get("max", "MAX"), .fontSize = 72.0F,
+                                     .position = {0.0F, -60.0F}, .size = {300.0F, 90.0F}, .color = kOrange,
+                                     .wrap = false});
+  Image& buy = ui::AddImage(card, {.name = "BtnBuy", .sprite = "select/button_buy", .position = {0.0F, -88.0F},
+                                   .size = {250.0F, 78.0F}, .sliced = true, .takesPresses = true});
+  ui::AddImage(buy.Owner(), {.name = "Coin", .sprite = "ui/coin", .position = {-70.0F, 0.0F}, .scale = 0.6F});
+  item.txtFee = &ui::AddLabel(buy.Owner(), {.name = "Fee", .text = "0", .fontSize = 48.0F, .position = {28.0F, 2.0F},
+                                            .size = {150.0F, 64.0F}, .color = ui::kWhite, .wrap = false});
   item.btnBuy = &buy.Owner();
   auto* i = &item;
-  MakeButton(buy.Owner(), [i] { i->TapLevelUp(); });
+  ui::MakeButton(buy.Owner(), [i] { i->TapLevelUp(); });
   return item;
 }
 
 mirel::TKMSelectPanelTabBtn& BuildTabButton(SceneObject& panel, const char* name, const char* icon, float x) {
-  Image& base = AddSliced(panel, name, "select/tab", {x, kPanelSize.y / 2.0F + 34.0F}, {170.0F, 104.0F}, true);
-  AddImage(base.Owner(), "Icon", icon, {0.0F, 8.0F}, 0.85F);
+  Image& base = ui::AddImage(panel, {.name = name, .sprite = "select/tab", .position = {x, kPanelSize.y / 2.0F + 34.0F},
+                                     .size = {170.0F, 104.0F}, .sliced = true, .takesPresses = true});
+  ui::AddImage(base.Owner(), {.name = "Icon", .sprite = icon, .position = {0.0F, 8.0F}, .scale = 0.85F});
   auto& btn = base.Owner().AddComponent<mirel::TKMSelectPanelTabBtn>();
   btn.imgBase = &base;
   return btn;
@@ -177,18 +199,20 @@ mirel::TKMSelectPanelTabBtn& BuildTabButton(SceneObject& panel, const char* name
 
 // The bottom panel: the board, its two tab buttons over the top edge, and the two tabs.
 mirel::TKMSelectPanel& BuildPanel(SceneObject& canvas) {
-  SceneObject& obj = AddRect(canvas, "Panel", kPanelAt, kPanelSize, kBottomCentre);
+  SceneObject& obj = ui::AddRect(canvas, {.name = "Panel", .position = kPanelAt, .size = kPanelSize,
+                                          .anchor = ui::kBottomCentre});
   auto& panel = obj.AddComponent<mirel::TKMSelectPanel>();
-  panel.sprBtnSelected = LoadKitchenSprite("select/tab_selected", "Select panel");
-  AddSliced(obj, "Board", "select/board", {0.0F, 0.0F}, kPanelSize, true);
+  panel.sprBtnSelected = ui::LoadSprite("select/tab_selected", "Select panel");
+  ui::AddImage(obj, {.name = "Board", .sprite = "select/board", .position = {0.0F, 0.0F}, .size = kPanelSize,
+                     .sliced = true, .takesPresses = true});
 
-  SceneObject& progressObj = AddRect(obj, "TabProgress", {0.0F, 0.0F}, kPanelSize);
+  SceneObject& progressObj = ui::AddRect(obj, {.name = "TabProgress", .position = {0.0F, 0.0F}, .size = kPanelSize});
   auto& progress = progressObj.AddComponent<mirel::TKMSelectPanelTabProgress>();
   progress.items = {&BuildTrack(progressObj, "coins", "ui/coin", -450.0F),
                     &BuildTrack(progressObj, "perfect", "ui/star", 0.0F),
                     &BuildTrack(progressObj, "time", "ui/clock", 450.0F)};
 
-  SceneObject& dressObj = AddRect(obj, "TabDressUp", {0.0F, 0.0F}, kPanelSize);
+  SceneObject& dressObj = ui::AddRect(obj, {.name = "TabDressUp", .position = {0.0F, 0.0F}, .size = kPanelSize});
   auto& dress = dressObj.AddComponent<mirel::TKMSelectPanelTabDressUp>();
   dress.templateItem = DressUpItemTemplate();
   dress.parentItem = &dressObj;
@@ -221,34 +245,41 @@ void BuildSelect(platform::Scene& scene, const SelectSceneOptions& options) {
   SceneObject& controllerObj = scene.CreateObject("SelectController");
   auto& controller = controllerObj.AddComponent<mirel::TKMSelectController>();
 
-  platform::Canvas& canvas = BuildKitchenCanvas(scene, camera);
+  platform::Canvas& canvas = ui::AddCanvas(scene, camera);
   SceneObject& ui = canvas.Owner();
-  StretchRect(AddRect(ui, "StripLabels", {0.0F, 0.0F}, {0.0F, 0.0F}));
+  ui::StretchRect(ui::AddRect(ui, {.name = "StripLabels", .position = {0.0F, 0.0F}, .size = {0.0F, 0.0F}}));
 
   // Where the panel stands while the cuisine is locked: its name under a padlock.
-  SceneObject& locked = AddRect(ui, "LockedBoard", kPanelAt, kPanelSize, kBottomCentre);
-  AddSliced(locked, "Board", "select/board", {0.0F, 0.0F}, kPanelSize);
-  AddImage(locked, "Lock", "select/lock", {-300.0F, 0.0F});
-  TextLabel& lockedName = AddLabel(locked, "Name", "", 96.0F, {110.0F, 0.0F}, {700.0F, 130.0F});
+  SceneObject& locked = ui::AddRect(ui, {.name = "LockedBoard", .position = kPanelAt, .size = kPanelSize,
+                                         .anchor = ui::kBottomCentre});
+  ui::AddImage(locked, {.name = "Board", .sprite = "select/board", .position = {0.0F, 0.0F}, .size = kPanelSize,
+                        .sliced = true});
+  ui::AddImage(locked, {.name = "Lock", .sprite = "select/lock", .position = {-300.0F, 0.0F}});
+  TextLabel& lockedName = ui::AddLabel(locked, {.name = "Name", .text = "", .fontSize = 96.0F,
+                                                .position = {110.0F, 0.0F}, .size = {700.0F, 130.0F}, .wrap = false});
 
   mirel::TKMSelectPanel& panel = BuildPanel(ui);
   mirel::TKMSelectBtnNavChar& prev = BuildNav(ui, "BtnPrev", -600.0F, true);
   mirel::TKMSelectBtnNavChar& next = BuildNav(ui, "BtnNext", 600.0F, false);
 
-  SceneObject& top = KitchenChild(ui, "Top");
-  StretchRect(top);
+  SceneObject& top = ui::AddChild(ui, "Top");
+  ui::StretchRect(top);
   auto* c = &controller;
-  AddRoundButton(top, "BtnBack", "orange", "ui/icon_home", FromTop(330.0F, 90.0F), 0.8F, [c] { c->ToMainMenu(); },
-                 kTopCentre);
-  AddSliced(top, "NamePanel", "ui/hud_panel", FromTop(960.0F, 76.0F), {560.0F, 100.0F}, false, kTopCentre);
-  TextLabel& name = AddLabel(top, "TxtName", "", 64.0F, {0.0F, 0.0F}, {520.0F, 90.0F});
-  PlaceRect(name.Owner(), kTopCentre, FromTop(960.0F, 74.0F), {520.0F, 90.0F});
+  ui::AddRoundButton(top, {.name = "BtnBack", .colour = "orange", .icon = "ui/icon_home",
+                           .position = FromTop(330.0F, 90.0F), .scale = 0.8F, .anchor = ui::kTopCentre,
+                           .onTap = [c] { c->ToMainMenu(); }});
+  ui::AddImage(top, {.name = "NamePanel", .sprite = "ui/hud_panel", .position = FromTop(960.0F, 76.0F),
+                     .size = {560.0F, 100.0F}, .anchor = ui::kTopCentre, .sliced = true, .takesPresses = false});
+  TextLabel& name = ui::AddLabel(top, {.name = "TxtName", .text = "", .fontSize = 64.0F, .position = {0.0F, 0.0F},
+                                       .size = {520.0F, 90.0F}, .wrap = false});
+  ui::PlaceRect(name.Owner(), ui::kTopCentre, FromTop(960.0F, 74.0F), {520.0F, 90.0F});
   mirel::TKMSelectHudLevelProgress& level = BuildLevel(top);
   mirel::TBQHudCoins& coins = BuildCoins(top);
-  AddRoundButton(top, "BtnSettings", "blue", "select/icon_settings", FromTop(1610.0F, 90.0F), 0.8F,
-                 [c] { c->ShowSettings(); }, kTopCentre);
+  ui::AddRoundButton(top, {.name = "BtnSettings", .colour = "blue", .icon = "select/icon_settings",
+                           .position = FromTop(1610.0F, 90.0F), .scale = 0.8F, .anchor = ui::kTopCentre,
+                           .onTap = [c] { c->ShowSettings(); }});
 
-  tolu::ToluCookNotif& notif = BuildNotification(ui);
+  tolu::ToluCookNotif& notif = ui::AddNotification(ui);
 
   // The scene's effects, on a source of their own; the particle pool with the "poof".
   SceneObject& sfxObj = scene.CreateObject("SceneSfx");
@@ -268,12 +299,16 @@ void BuildSelect(platform::Scene& scene, const SelectSceneOptions& options) {
   controller.txtGameModeOnLocked = &lockedName;
   controller.bottomPanel = &panel;
   // The "make a friend" door, on the panel's top edge at the right, where the tabs leave room.
-  Image& friendBtn = AddSliced(ui, "BtnFriend", "select/button_buy", {470.0F, kPanelAt.y + kPanelSize.y / 2.0F + 42.0F},
-                               {400.0F, 96.0F}, true, kBottomCentre);
-  AddImage(friendBtn.Owner(), "Icon", "select/icon_friend", {-150.0F, 8.0F}, 0.9F);
-  AddLabel(friendBtn.Owner(), "Text", tolu::ToluTexts::Get("make_friend", "make a friend"), 40.0F, {46.0F, 2.0F},
-           {290.0F, 80.0F}, kWhite);
-  MakeButton(friendBtn.Owner(), [c] { c->ToCharacterList(); });
+  Image& friendBtn = ui::AddImage(ui, {.name = "BtnFriend", .sprite = "select/button_buy",
+                                       .position = {470.0F, kPanelAt.y + kPanelSize.y / 2.0F + 42.0F},
+                                       .size = {400.0F, 96.0F}, .anchor = ui::kBottomCentre, .sliced = true,
+                                       .takesPresses = true});
+  ui::AddImage(friendBtn.Owner(), {.name = "Icon", .sprite = "select/icon_friend", .position = {-150.0F, 8.0F},
+                                   .scale = 0.9F});
+  ui::AddLabel(friendBtn.Owner(), {.name = "Text", .text = tolu::ToluTexts::Get("make_friend", "make a friend"),
+                                   .fontSize = 40.0F, .position = {46.0F, 2.0F}, .size = {290.0F, 80.0F},
+                                   .color = ui::kWhite, .wrap = false});
+  ui::MakeButton(friendBtn.Owner(), [c] { c->ToCharacterList(); });
 
   controller.hudCoins = &coins;
   controller.hudLvlProgress = &level;

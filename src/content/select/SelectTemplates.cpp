@@ -11,9 +11,11 @@
 #include "content/characters/CharacterRig.h"
 #include "content/characters/KitchenChefTemplate.h"
 #include "content/characters/SelectChefTemplate.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
+#include "content/ui/Screen.h"
+#include "content/ui/Widgets.h"
 #include "content/select/FollowWorldAnchor.h"
-#include "content/select/SelectWidgets.h"
+#include "content/ui/Widgets.h"
 #include "kitchen/game/TKMConstants.h"
 #include "platform/input/PointerArea.h"
 #include "platform/render/SpriteRenderer.h"
@@ -42,10 +44,6 @@ namespace mirel = tolu::kitchen::mirel;
 constexpr int kSortPodium = -10;
 constexpr int kSortSign = 20;
 
-SpriteRenderer& AddSprite(SceneObject& parent, const char* name, Vec3 at, int order, const char* path) {
-  return AddKitchenSprite(parent, name, at, order, path, 1.0F, "Select chef");
-}
-
 }  // namespace
 
 platform::TemplatePtr SelectCharacterTemplate() {
@@ -56,29 +54,35 @@ platform::TemplatePtr SelectCharacterTemplate() {
     area.size = {4.4F, 5.4F};
     area.offset = {0.0F, 0.55F};
 
-    AddSprite(root, "Podium", kPodiumAt, kSortPodium, "select/podium");
-    SceneObject& chef = KitchenChild(root, "Chef");
+    ui::AddSprite(root, {.name = "Podium", .sprite = "select/podium", .position = kPodiumAt, .order = kSortPodium});
+    SceneObject& chef = ui::AddChild(root, "Chef");
     chef.GetTransform().SetLocalPosition(kChefAt);
     chef.GetTransform().SetLocalScale({kChefScale, kChefScale, 1.0F});
     view.character = BuildSelectChef(chef).character;
 
     // Locked: the coin and the price on a tag across the podium, a padlock at the chef's shoulder.
-    SpriteRenderer& coin = AddSprite(root, "Coin", kSignAt + Vec3{-0.62F, 0.0F, 0.0F}, kSortSign + 1, "ui/coin");
+    SpriteRenderer& coin = ui::AddSprite(root, {.name = "Coin", .sprite = "ui/coin",
+                                                .position = kSignAt + Vec3{-0.62F, 0.0F, 0.0F}, .order = kSortSign + 1});
     view.srCoin = &coin;
-    AddSprite(coin.Owner(), "Tag", {0.62F, 0.0F, 0.0F}, kSortSign, "select/price_tag");
-    AddSprite(coin.Owner(), "Lock", {2.25F, 3.0F, 0.0F}, kSortSign + 2, "select/lock");
-    SceneObject& feeAnchor = KitchenChild(coin.Owner(), "FeeAnchor");
+    ui::AddSprite(coin.Owner(), {.name = "Tag", .sprite = "select/price_tag", .position = {0.62F, 0.0F, 0.0F},
+                                 .order = kSortSign});
+    ui::AddSprite(coin.Owner(), {.name = "Lock", .sprite = "select/lock", .position = {2.25F, 3.0F, 0.0F},
+                                 .order = kSortSign + 2});
+    SceneObject& feeAnchor = ui::AddChild(coin.Owner(), "FeeAnchor");
     feeAnchor.GetTransform().SetLocalPosition({1.02F, -0.02F, 0.0F});
 
     // Unlocked: the green play button on the podium.
-    SpriteRenderer& play = AddSprite(root, "Play", kSignAt, kSortSign, "ui/button_green");
+    SpriteRenderer& play = ui::AddSprite(root, {.name = "Play", .sprite = "ui/button_green", .position = kSignAt,
+                                                .order = kSortSign});
     play.Owner().GetTransform().SetLocalScale({0.8F, 0.8F, 1.0F});
-    AddSprite(play.Owner(), "Icon", {0.0F, 0.0F, 0.0F}, kSortSign + 1, "ui/icon_play");
+    ui::AddSprite(play.Owner(), {.name = "Icon", .sprite = "ui/icon_play", .position = {0.0F, 0.0F, 0.0F},
+                                 .order = kSortSign + 1});
     view.srPlay = &play;
 
     // The price is text, so it lives on the UI layer above the world and follows its anchor.
     if (SceneObject* layer = root.GetScene().Find("Canvas/StripLabels")) {
-      platform::TextLabel& fee = AddLabel(*layer, "Fee", "0", 60.0F, {0.0F, 0.0F}, {150.0F, 80.0F});
+      platform::TextLabel& fee = ui::AddLabel(*layer, {.name = "Fee", .text = "0", .fontSize = 60.0F,
+                                                       .position = {0.0F, 0.0F}, .size = {150.0F, 80.0F}, .wrap = false});
       auto& follow = fee.Owner().AddComponent<FollowWorldAnchor>();
       follow.anchor = &feeAnchor.GetTransform();
       view.txtFee = &fee;
@@ -90,26 +94,33 @@ platform::TemplatePtr SelectCharacterTemplate() {
 platform::TemplatePtr DressUpItemTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("DressUpItem", [](SceneObject& root) {
     platform::RectTransform& rt = platform::RectTransform::Of(root);
-    rt.SetAnchors(kCentre, kCentre);
+    rt.SetAnchors(ui::kCentre, ui::kCentre);
     rt.SetSizeDelta({300.0F, 284.0F});
     auto& item = root.AddComponent<mirel::TKMSelectPanelTabDressUpItem>();
-    AddSliced(root, "Card", "select/card", {0.0F, 0.0F}, {300.0F, 284.0F}, true);
+    ui::AddImage(root, {.name = "Card", .sprite = "select/card", .position = {0.0F, 0.0F}, .size = {300.0F, 284.0F},
+                        .sliced = true, .takesPresses = true});
     // The preview chef's 512-unit square a little under half size: hat to knees above the button,
     // inside the card.
-    SceneObject& figure = AddRect(root, "Figure", {0.0F, 12.0F}, {512.0F, 512.0F});
+    SceneObject& figure = ui::AddRect(root, {.name = "Figure", .position = {0.0F, 12.0F}, .size = {512.0F, 512.0F}});
     figure.GetTransform().SetLocalScale({0.46F, 0.46F, 1.0F});
     item.parentCharacter = &figure;
 
-    Image& btn = AddSliced(root, "Btn", "select/button_buy", {0.0F, -98.0F}, {220.0F, 76.0F});
+    Image& btn = ui::AddImage(root, {.name = "Btn", .sprite = "select/button_buy", .position = {0.0F, -98.0F},
+                                     .size = {220.0F, 76.0F}, .sliced = true});
     item.imgBtn = &btn;
-    platform::TextLabel& fee = AddLabel(btn.Owner(), "Fee", "0", 48.0F, {26.0F, 2.0F}, {120.0F, 64.0F}, kWhite);
-    AddImage(fee.Owner(), "Coin", "ui/coin", {-82.0F, 0.0F}, 0.6F);
+    platform::TextLabel& fee = ui::AddLabel(btn.Owner(), {.name = "Fee", .text = "0", .fontSize = 48.0F,
+                                                          .position = {26.0F, 2.0F}, .size = {120.0F, 64.0F},
+                                                          .color = ui::kWhite, .wrap = false});
+    ui::AddImage(fee.Owner(), {.name = "Coin", .sprite = "ui/coin", .position = {-82.0F, 0.0F}, .scale = 0.6F});
     item.txtFee = &fee;
-    item.txtWear = &AddLabel(btn.Owner(), "Wear", tolu::ToluTexts::Get("wear", "WEAR"), 44.0F, {0.0F, 2.0F}, {200.0F, 64.0F}, kWhite);
-    item.imgLocked = &AddImage(root, "Lock", "select/lock", {108.0F, 100.0F}, 0.6F);
+    item.txtWear = &ui::AddLabel(btn.Owner(), {.name = "Wear", .text = tolu::ToluTexts::Get("wear", "WEAR"),
+                                               .fontSize = 44.0F, .position = {0.0F, 2.0F}, .size = {200.0F, 64.0F},
+                                               .color = ui::kWhite, .wrap = false});
+    item.imgLocked = &ui::AddImage(root, {.name = "Lock", .sprite = "select/lock", .position = {108.0F, 100.0F},
+                                          .scale = 0.6F});
 
     auto* i = &item;
-    MakeButton(root, [i] { i->TapPurchaseOrWear(); });
+    ui::MakeButton(root, [i] { i->TapPurchaseOrWear(); });
   });
   return templ;
 }
@@ -119,7 +130,7 @@ platform::TemplatePtr DressUpPreviewTemplate(const std::string& cuisineId) {
   if (auto it = made.find(cuisineId); it != made.end()) return it->second;
   platform::TemplatePtr templ = platform::Template::Create("Preview", [cuisineId](SceneObject& root) {
     platform::RectTransform& rt = platform::RectTransform::Of(root);
-    rt.SetAnchors(kCentre, kCentre);
+    rt.SetAnchors(ui::kCentre, ui::kCentre);
     rt.SetSizeDelta({512.0F, 512.0F});
     root.AddComponent<mirel::TKMSelectPanelTabDressUpCharacter>();
 
@@ -133,7 +144,8 @@ platform::TemplatePtr DressUpPreviewTemplate(const std::string& cuisineId) {
     };
     // A layer of the 512-unit canvas (or the 256-unit arm canvas) showing "chars/parts/<name>".
     auto layer = [](SceneObject& parent, const char* name, const std::string& sprite, platform::Color tint) {
-      Image& image = AddImage(parent, name, std::string(kPartFolder) + "/" + sprite, {0.0F, 0.0F});
+      Image& image = ui::AddImage(parent, {.name = name, .sprite = std::string(kPartFolder) + "/" + sprite,
+                                           .position = {0.0F, 0.0F}});
       image.color = tint;
       return &image;
     };
@@ -144,7 +156,7 @@ platform::TemplatePtr DressUpPreviewTemplate(const std::string& cuisineId) {
     auto slot = [](SceneObject& parent, const std::string& id) {
       std::string name = "Acc" + id;
       name[3] = static_cast<char>(name[3] - 'a' + 'A');
-      SceneObject& obj = AddRect(parent, name, {0.0F, 0.0F}, {512.0F, 512.0F});
+      SceneObject& obj = ui::AddRect(parent, {.name = name, .position = {0.0F, 0.0F}, .size = {512.0F, 512.0F}});
       auto& image = obj.AddComponent<Image>();
       image.raycastTarget = false;
       auto& acc = obj.AddComponent<mirel::TKMSelectPanelTabDressUpCharacterAccessory>();
@@ -159,8 +171,8 @@ platform::TemplatePtr DressUpPreviewTemplate(const std::string& cuisineId) {
     if (part("cloth")) layer(root, "Cloth", sprite("cloth"), colour("cloth"));
     for (int side = 0; side < 2; ++side) {
       // The arms pivot at the shoulders, (-84, -100) and (84, -100) from the centre; the right one mirrored.
-      SceneObject& arm = AddRect(root, side == 0 ? "ArmL" : "ArmR", {side == 0 ? -84.0F : 84.0F, -100.0F},
-                                 {256.0F, 256.0F});
+      SceneObject& arm = ui::AddRect(root, {.name = side == 0 ? "ArmL" : "ArmR",
+                                            .position = {side == 0 ? -84.0F : 84.0F, -100.0F}, .size = {256.0F, 256.0F}});
       if (side == 1) arm.GetTransform().SetLocalScale({-1.0F, 1.0F, 1.0F});
       layer(arm, "Skin", "hand_a", skin);
       if (part("cloth")) layer(arm, "Sleeve", sprite("cloth", "_hand"), platform::Color::White());

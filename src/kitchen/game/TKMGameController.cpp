@@ -349,14 +349,13 @@ void TKMGameController::SetGameOver() {
   EndingModel.CurProgress = progress.curLvlProgress;
   EndingModel.MaxProgress = progress.maxLvlProgress;
   const int levelBefore = progress.lvl;
-  EndingModel.UnlockedIngredId = _sys->AddCurLvlProgress(EndingModel.DeltaProgress);
+  if (EndingModel.IsPerfect()) EndingModel.PerfectBonus = _perfectBonus;
+  // The round's takings and served customers are banked and saved here, as one step; the ending only
+  // shows them, so closing the game during the receipt loses nothing.
+  EndingModel.UnlockedIngredId = _sys->BankRound(EndingModel.TotalCoins(), EndingModel.DeltaProgress);
   // The bundle shows the saved progress: after a level-up it holds the new level's real need.
   const TKProgressGameModeModel& after = _curMode->Progress();
   if (after.lvl > levelBefore) EndingModel.NextMaxProgress = after.maxLvlProgress;
-  // Saved at once: the customers served stay counted even when the game is closed before the
-  // ending is left (which saves again).
-  _sys->SaveGameProgress();
-  if (EndingModel.IsPerfect()) EndingModel.PerfectBonus = _perfectBonus;
   IsGameOver.Next(true);
   if (const platform::TemplatePtr ending = platform::Resources::LoadTemplate(endingPath)) {
     _ending = &platform::Instantiate(ending, rootCanvas != nullptr ? &rootCanvas->Owner() : nullptr);

@@ -1,5 +1,6 @@
 #include "kitchen/game/TKMGameEnding.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -70,24 +71,19 @@ void TKMGameEnding::Init(Round round, nuvo::ISceneStarter& starter) {
       }
     };
   }
-  // The counter starts at the player's coins before this round.
-  if (hudCoins != nullptr) hudCoins->Init(starter, _sys != nullptr ? _sys->Coins() : 0);
+  // The takings are already banked (at game over): the counter starts at the balance before this
+  // round and counts them in.
+  const int total = model.TotalCoins();
+  if (hudCoins != nullptr) hudCoins->Init(starter, _sys != nullptr ? std::max(_sys->Coins() - total, 0) : 0);
   if (moreGames != nullptr) moreGames->Init(&starter).Show(true, {});
 
   if (receipt == nullptr) return;
-  receipt->Show([this, total = model.TotalCoins()] {
-    auto bank = [this, total] {
-      receipt->ShowBtnOk([this, total] {
-        if (_banked || _sys == nullptr) return;
-        _banked = true;
-        _sys->SetCoins(_sys->Coins() + total);
-        _sys->SaveProgress();
-      });
-    };
+  receipt->Show([this, total] {
+    auto showOk = [this] { receipt->ShowBtnOk([this] { _counted = true; }); };
     if (hudCoins != nullptr) {
-      hudCoins->Add(total, bank);
+      hudCoins->Add(total, showOk);
     } else {
-      bank();
+      showOk();
     }
   });
 }

@@ -67,7 +67,9 @@ class TKMGameEnding : public platform::Component {
   // A new round of the same cuisine.
   void SetNext();
 
-  bool IsBanked() const { return _banked; }
+  // Whether the receipt has counted the round's coins into the counter (they were banked at game
+  // over) and raised its OK button.
+  bool IsCounted() const { return _counted; }
   TKHudUnlockedIngred* UnlockedIngred() const { return _unlockedIngred; }
 
  private:
@@ -80,7 +82,7 @@ class TKMGameEnding : public platform::Component {
   NTaskQueue* _loader = nullptr;
   TKMSystem* _sys = nullptr;
   ISceneAudioController* _sfx = nullptr;
-  bool _banked = false;
+  bool _counted = false;
   bool _leaving = false;
 };
 

@@ -21,8 +21,8 @@ int ClampCoins(long long coins) {
   return static_cast<int>(std::clamp<long long>(coins, 0, ProgressModel::MaxCoins));
 }
 
-// The record stored under path, or fallback when there is none or it cannot be used (the serializer
-// has then kept the document aside and reported it).
+// The record stored under path (with its unfit fields at their defaults), or fallback when there is
+// none or it cannot be used (the serializer has then reported it and kept the document).
 template <class T>
 T LoadOr(nuvo::IDataSerializer& serializer, const char* path, T fallback) {
   nuvo::DataLoad<T> loaded = serializer.Load<T>(path, fallback);
@@ -48,6 +48,8 @@ void TKMSystem::InitSystem() {
     gameConfig = std::make_shared<const TKGameConfig>();
   }
   if (!serializer) serializer = nuvo::CrossPlatformSerializer::Create();
+  // A purchase or a round's takings interrupted between its writes is finished first.
+  serializer->RecoverGroup();
 
   _progressModel = LoadOr(*serializer, ProgressPath, ProgressModel(TKMConstants::InitCoins));
   _progressModel.c = ClampCoins(_progressModel.c);
@@ -55,6 +57,10 @@ void TKMSystem::InitSystem() {
   nuvo::DataLoad<TKProgressGameModel> progress = serializer->Load<TKProgressGameModel>(GameProgressPath);
   _gameProgress = progress.Loaded() ? TKProgressGameModel::Reconcile(*gameConfig, std::move(*progress.value))
                                     : TKProgressGameModel(gameConfig->Modes());
+  if (progress.Loaded() && _gameProgress.modes.size() > gameConfig->Modes().size())
+    platform::Log::Info("TKMSystem: keeping the progress of " +
+                        std::to_string(_gameProgress.modes.size() - gameConfig->Modes().size()) +
+                        " cuisine(s) this version does not offer, for when they return");
   RebuildBundles();
   for (std::size_t i = 0; i < _bundleModes.size(); ++i)
     if (!startModeId.empty() && _bundleModes[i].Origin().id == startModeId) CurModeIdx = static_cast<int>(i);
@@ -69,12 +75,28 @@ void TKMSystem::InitSystem() {
 
 void TKMSystem::StartSystem(nuvo::NEngine& gameEngine) { _ads = gameEngine.GetSystem<nuvo::TBQAdSystem>(true); }
 
-void TKMSystem::SetCoins(int coins) { _progressModel.c = ClampCoins(coins); }
-
 void TKMSystem::ChangeCoins(int deltaCoins, bool notify) {
   _progressModel.c = ClampCoins(static_cast<long long>(_progressModel.c) + deltaCoins);
   SaveProgress();
   if (notify) OnCoinsChanged.Invoke(_progressModel.c);
+}
+
+void TKMSystem::Pay(int fee) {
+  _progressModel.c = ClampCoins(static_cast<long long>(_progressModel.c) - fee);
+  SaveCoinsAndProgress();
+  OnCoinsChanged.Invoke(_progressModel.c);
+}
+
+bool TKMSystem::SaveCoinsAndProgress() {
+  return serializer->SaveGroup({nuvo::IDataSerializer::Entry(ProgressPath, _progressModel),
+                                nuvo::IDataSerializer::Entry(GameProgressPath, _gameProgress)});
+}
+
+std::string TKMSystem::BankRound(int coins, int deltaCustomer) {
+  std::string announced = AddCurLvlProgress(deltaCustomer);
+  _progressModel.c = ClampCoins(static_cast<long long>(_progressModel.c) + std::max(coins, 0));
+  SaveCoinsAndProgress();
+  return announced;
 }
 
 bool TKMSystem::TryUnlockGameMode(const std::string& gameModeId) {
@@ -83,8 +105,7 @@ bool TKMSystem::TryUnlockGameMode(const std::string& gameModeId) {
   const int fee = bundle->Origin().unlockFee;
   if (Coins() < fee) return false;
   bundle->Progress().isUnlocked = true;
-  ChangeCoins(-fee, true);
-  SaveGameProgress();
+  Pay(fee);
   return true;
 }
 
@@ -103,8 +124,7 @@ bool TKMSystem::TryLevelUp(const std::string& lvlUpId) {
                       std::to_string(Coins()) + (Coins() >= fee ? ": enough" : ": not enough"));
   if (Coins() < fee) return false;
   track->curLevel += 1;
-  ChangeCoins(-fee, true);
-  SaveGameProgress();
+  Pay(fee);
   return true;
 }
 
@@ -121,12 +141,14 @@ bool TKMSystem::TryPurchaseDressUpItem(const std::string& accId) {
   const bool alreadyOwned = std::any_of(owned.begin(), owned.end(), [&](const TKProgressAccessoriesModel& a) {
     return a.isUnlocked && nuvo::StringExt::CompareStandard(a.id, accId);
   });
-  if (!alreadyOwned) {
-    if (Coins() < item->fee) return false;
-    mode.Progress().UnlockAccessory(accId);
-    ChangeCoins(-item->fee, true);
+  if (alreadyOwned) {
+    WearAccessory(item->id);
+    return true;
   }
-  WearAccessory(item->id);
+  if (Coins() < item->fee) return false;
+  mode.Progress().UnlockAccessory(accId);
+  mode.Progress().character.accId = item->id;
+  Pay(item->fee);
   return true;
 }
 

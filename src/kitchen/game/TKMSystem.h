@@ -6,10 +6,18 @@
 //   "tkm.json"  the coins                 {"c":10} for a new player
 //   "sts.json"  the music/sound switches  {"isBgmOn":true,"isSfxOn":true}
 //   "gp.json"   every cuisine's progress, one record per configured cuisine in configuration order
-// A stored document that cannot be used is kept aside by the serializer and replaced by a new
-// player's record; a "gp.json" from another configuration is reconciled by cuisine id, so progress
-// that still fits is kept. A save that fails is logged and leaves the old document and the state in
-// memory as they were; the next save writes the state whole again.
+// A stored document with unfit fields keeps its good ones (the original is kept aside by the
+// serializer); one that cannot be used at all is kept aside and replaced by a new player's record;
+// one that cannot be read is left as it is and not saved over in this run. A "gp.json" from another
+// configuration is reconciled by cuisine id, so progress that still fits is kept, and the records of
+// cuisines this configuration does not offer are kept after the configured ones. A save that fails
+// is logged and leaves the old document and the state in memory as they were; the next save writes
+// the state whole again.
+//
+// Coins change in three ways only, each saved at once: ChangeCoins (a gift, the coin shop), a
+// purchase (the Try… operations), and BankRound at game over. A purchase and a banked round change
+// "tkm.json" and "gp.json" together and are saved as one step (the serializer's group save), so no
+// interruption can keep the fee without the purchase, or the level progress without the coins.
 //
 // Ids given to the operations match by the standard comparison (trimmed, case-insensitive).
 
@@ -81,10 +89,8 @@ class TKMSystem : public platform::Component, public ISettingsProvider {
   // Rounds finished in this run; not saved.
   int PlayCounter() const { return _playCounter; }
 
-  // The balance. Setting it neither saves nor notifies (the round's result adds its takings this way,
-  // then calls SaveProgress); it is kept inside 0..ProgressModel::MaxCoins.
+  // The balance, kept inside 0..ProgressModel::MaxCoins.
   int Coins() const { return _progressModel.c; }
-  void SetCoins(int coins);
 
   // coins += deltaCoins (kept inside 0..MaxCoins), saved; notify raises OnCoinsChanged.
   void ChangeCoins(int deltaCoins, bool notify);
@@ -101,8 +107,12 @@ class TKMSystem : public platform::Component, public ISettingsProvider {
   void WearAccessory(const std::string& accId);
   // Adds a round's served customers to the current cuisine's level; when that gains a level and the
   // new level makes an ingredient available, the ingredient is remembered as announced and its id
-  // returned; otherwise "". Not saved here (OnGameDone saves).
+  // returned; otherwise "". Not saved here (BankRound and OnGameDone save).
   std::string AddCurLvlProgress(int deltaCustomer);
+  // Banks a finished round at game over: its coins (no notice: the ending shows them) and its served
+  // customers as level progress (AddCurLvlProgress), saved together as one step. The ingredient a
+  // level-up announced, or "".
+  std::string BankRound(int coins, int deltaCustomer);
   // Orders the player has served right while the kitchen taught (saved in "gp.json"; a reset of
   // the game starts it over).
   int TaughtOrders() const { return _gameProgress.taught > 0 ? _gameProgress.taught : 0; }
@@ -123,6 +133,9 @@ class TKMSystem : public platform::Component, public ISettingsProvider {
 
  private:
   void RebuildBundles();
+  // Takes fee from the balance, saves coins and progress as one step and raises OnCoinsChanged.
+  void Pay(int fee);
+  bool SaveCoinsAndProgress();
   // The current cuisine's bundle; nullptr when CurModeIdx is out of range.
   const TKGameModeBundleModel* CurBundle() const;
   TKGameModeBundleModel* FindBundle(const std::string& gameModeId);

@@ -1,5 +1,6 @@
 #include "kitchen/rules/TKProgressGameModel.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -32,6 +33,17 @@ TKProgressGameModel TKProgressGameModel::Reconcile(const TKGameConfig& config, T
     }
     used[found] = true;
     out.modes.push_back(TKProgressGameModeModel::Reconcile(mode, std::move(loaded.modes[found])));
+  }
+  // Records of cuisines this configuration does not offer stay, as read, after the configured ones,
+  // so a cuisine that was renamed back or returns in a later version finds its progress. A repeat of
+  // a configured or an already kept id, or a record without an id, can never be paired: dropped.
+  for (std::size_t i = 0; i < loaded.modes.size(); ++i) {
+    TKProgressGameModeModel& record = loaded.modes[i];
+    if (used[i] || nuvo::StringExt::Standardize(record.id).empty()) continue;
+    const bool known = std::any_of(out.modes.begin(), out.modes.end(), [&](const TKProgressGameModeModel& kept) {
+      return nuvo::StringExt::CompareStandard(kept.id, record.id);
+    });
+    if (!known) out.modes.push_back(std::move(record));
   }
   return out;
 }

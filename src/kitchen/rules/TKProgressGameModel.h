@@ -1,6 +1,7 @@
 #pragma once
 // Every cuisine's saved progress, "gp.json": {"modes":[…],"taught":0}, one record per configured
-// cuisine in the configuration's order, and how many orders the player has served right while the
+// cuisine in the configuration's order, then the records of cuisines the configuration does not
+// offer (kept for when they return), and how many orders the player has served right while the
 // kitchen was still showing the way (a document without it reads as a new player's 0).
 
 #include <vector>
@@ -23,8 +24,8 @@ struct TKProgressGameModel {
 
   // A loaded record made to pair by position with config: one record per configured cuisine, in
   // configuration order, each the loaded record with a matching id (the first one) reconciled with its
-  // mode, or a new player's record when none was saved; records of cuisines no longer configured are
-  // dropped.
+  // mode, or a new player's record when none was saved; then the records of cuisines not configured,
+  // unchanged, in their saved order (one per id; repeats and records without an id are dropped).
   static TKProgressGameModel Reconcile(const TKGameConfig& config, TKProgressGameModel loaded);
 
   bool operator==(const TKProgressGameModel&) const = default;

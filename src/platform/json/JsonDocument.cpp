@@ -1,11 +1,16 @@
 #include "platform/json/JsonDocument.h"
 
 #include <exception>
+#include <set>
+#include <vector>
 
 namespace platform {
 namespace {
 
 struct TooDeep {};
+struct RepeatedKey {
+  std::string key;
+};
 
 // nlohmann's messages start with "[json.exception.parse_error.101] " and may quote raw input bytes;
 // keep the readable part and printable ASCII only, so the reason can go to any log.
@@ -33,11 +38,21 @@ bool Fail(std::string* error, std::string message) {
 bool JsonDocument::Parse(std::string_view text, nlohmann::json* out, std::string* error) {
   // The callback sees each container as it opens, with the number of containers around it, so a
   // document of a million '[' is refused after MaxDepth of them.
-  const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t event,
-                                                          nlohmann::json&) {
-    if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
-        depth >= MaxDepth)
-      throw TooDeep{};
+  // It also keeps the keys seen in each open object, so a key given twice (which would silently
+  // hide one of its values) refuses the document.
+  std::vector<std::set<std::string, std::less<>>> openObjects;
+  const nlohmann::json::parser_callback_t limitDepth = [&openObjects](int depth, nlohmann::json::parse_event_t event,
+                                                                       nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if ((event == Event::object_start || event == Event::array_start) && depth >= MaxDepth) throw TooDeep{};
+    if (event == Event::object_start) {
+      openObjects.emplace_back();
+    } else if (event == Event::object_end) {
+      if (!openObjects.empty()) openObjects.pop_back();
+    } else if (event == Event::key && !openObjects.empty()) {
+      const std::string& key = parsed.get_ref<const std::string&>();
+      if (!openObjects.back().insert(key).second) throw RepeatedKey{key};
+    }
     return true;
   };
   try {
@@ -46,6 +61,8 @@ bool JsonDocument::Parse(std::string_view text, nlohmann::json* out, std::string
     if (out != nullptr) *out = std::move(value);
   } catch (const TooDeep&) {
     return Fail(error, "nested deeper than " + std::to_string(MaxDepth) + " levels");
+  } catch (const RepeatedKey& repeated) {
+    return Fail(error, "the key \"" + Readable(repeated.key) + "\" appears twice in one object");
   } catch (const nlohmann::json::exception& e) {
     return Fail(error, Readable(e.what()));
   } catch (const std::exception& e) {

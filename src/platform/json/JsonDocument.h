@@ -1,6 +1,6 @@
 #pragma once
 // JSON text in and out for the object mapper. Reading refuses anything that is not one well-formed
-// UTF-8 JSON value, and anything nested deeper than MaxDepth, so outside input can neither crash the
+// UTF-8 JSON value, any object that repeats a key, and anything nested deeper than MaxDepth, so outside input can neither crash the
 // reader nor make it build an absurd tree. Read objects are sorted maps, so a document of very many
 // keys costs n log n to read, not n squared; written objects keep their keys in the order given.
 

@@ -27,11 +27,18 @@
 // - output is one line unless pretty printing is asked for;
 // - reading starts from the record's defaults (the default-constructed value, or the one passed):
 //   a missing key keeps its default, an unknown key is ignored, keys match exactly (case counts),
-//   of repeated keys the last counts, null fits only std::optional;
+//   a key repeated inside one object refuses the document, null fits only std::optional;
 // - a value of the wrong type, an integer that does not fit its field (or a number with a fraction
 //   for an integer field), a number too large for its float field, or a Validate that says no
 //   refuses the whole document with the path of the field;
 // - nothing throws out of ToJson or FromJson.
+//
+// FromJsonRecovering reads a document the player's progress depends on field by field instead: a
+// field that does not fit keeps its default, an array element that does not fit is left out, and a
+// record whose Validate says no goes back to its defaults (or, when the record declares
+//   static void Repair(T& r, std::vector<std::string>* problems);
+// that mends it instead); each such repair is listed with its path. Only text that is not JSON, or
+// whose top value is not the record's kind, is refused whole.
 
 #include <charconv>
 #include <cmath>
@@ -116,6 +123,9 @@ concept Validated = requires(const T& record, std::string* why) {
 };
 
 template <class T>
+concept Repairable = requires(T& record, std::vector<std::string>* problems) { T::Repair(record, problems); };
+
+template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
@@ -177,6 +187,19 @@ void Write(const T& value, nlohmann::ordered_json& out) {
 // Walks a document and remembers where it is, so a refusal names the field.
 class Reader {
  public:
+  Reader() = default;
+  // A reader that repairs instead of refusing, listing each repair in *repairs.
+  explicit Reader(std::vector<std::string>* repairs) : _repairs(repairs) {}
+
+  bool Recovering() const { return _repairs != nullptr; }
+  // Lists the refusal just made as a repair (the value keeps its default).
+  void Repaired() {
+    _repairs->push_back(_error);
+    _error.clear();
+  }
+  std::vector<std::string>* Repairs() { return _repairs; }
+  const std::string& Path() const { return _path; }
+
   bool Fail(std::string_view what) {
     _error = _path.empty() ? std::string(what) : _path + ": " + std::string(what);
     return false;
@@ -203,6 +226,7 @@ class Reader {
  private:
   std::string _path;
   std::string _error;
+  std::vector<std::string>* _repairs = nullptr;
 };
 
 template <class I>
@@ -276,21 +300,34 @@ bool Read(const nlohmann::json& in, T& out, Reader& reader) {
     for (std::size_t i = 0; i < in.size(); ++i) {
       const std::size_t mark = reader.EnterIndex(i);
       Item item{};
-      if (!Read(in[i], item, reader)) return false;
-      items.push_back(std::move(item));
+      if (Read(in[i], item, reader)) {
+        items.push_back(std::move(item));
+      } else if (reader.Recovering()) {
+        reader.Repaired();  // the element is left out
+      } else {
+        return false;
+      }
       reader.Leave(mark);
     }
     out = std::move(items);
     return true;
   } else if constexpr (MappedRecord<T>) {
     if (!in.is_object()) return reader.Fail("expected object");
+    // Fields change in place, so a record that its Validate refuses while repairing goes back to this.
+    std::optional<T> before;
+    if constexpr (Validated<T> && !Repairable<T>) {
+      if (reader.Recovering()) before.emplace(out);
+    }
     const bool fieldsOk = std::apply(
         [&](const auto&... field) {
           auto one = [&](const auto& f) {
             const auto found = in.find(f.name);
             if (found == in.end()) return true;
             const std::size_t mark = reader.EnterKey(f.name);
-            if (!Read(*found, out.*(f.member), reader)) return false;
+            if (!Read(*found, out.*(f.member), reader)) {
+              if (!reader.Recovering()) return false;
+              reader.Repaired();  // a failed read leaves the field as it was
+            }
             reader.Leave(mark);
             return true;
           };
@@ -298,9 +335,25 @@ bool Read(const nlohmann::json& in, T& out, Reader& reader) {
         },
         LkJsonFields(static_cast<const T*>(nullptr)));
     if (!fieldsOk) return false;
+    if constexpr (Repairable<T>) {
+      if (reader.Recovering()) {
+        std::vector<std::string> problems;
+        T::Repair(out, &problems);
+        for (const std::string& why : problems) {
+          reader.FailInside(why);
+          reader.Repaired();
+        }
+        return true;
+      }
+    }
     if constexpr (Validated<T>) {
       std::string why;
-      if (!T::Validate(out, &why)) return reader.FailInside(why.empty() ? std::string("invalid value") : why);
+      if (!T::Validate(out, &why)) {
+        reader.FailInside(why.empty() ? std::string("invalid value") : why);
+        if (!reader.Recovering()) return false;
+        reader.Repaired();
+        if (before) out = std::move(*before);
+      }
     }
     return true;
   } else {
@@ -338,13 +391,31 @@ JsonResult<T> FromJsonValue(const nlohmann::json& value, T defaults = T{}) {
 }
 
 // The record held by JSON text, starting from defaults; or why the text was refused: not JSON,
-// nested too deep, or a field that does not fit (named by its path).
+// nested too deep, a repeated key, or a field that does not fit (named by its path).
 template <class T>
 JsonResult<T> FromJson(std::string_view text, T defaults = T{}) {
   nlohmann::json value;
   std::string error;
   if (!JsonDocument::Parse(text, &value, &error)) return JsonResult<T>::Failure(std::move(error));
   return FromJsonValue<T>(value, std::move(defaults));
+}
+
+// The record held by JSON text with every unfit part repaired (see the rules at the top), each
+// repair listed in *repairs with its path; refused only when the text is not JSON or its top value
+// is not the record's kind. *repairs is cleared first.
+template <class T>
+JsonResult<T> FromJsonRecovering(std::string_view text, std::vector<std::string>* repairs, T defaults = T{}) {
+  repairs->clear();
+  nlohmann::json value;
+  std::string error;
+  if (!JsonDocument::Parse(text, &value, &error)) return JsonResult<T>::Failure(std::move(error));
+  try {
+    json_detail::Reader reader(repairs);
+    if (!json_detail::Read(value, defaults, reader)) return JsonResult<T>::Failure(reader.Error());
+    return JsonResult<T>::Success(std::move(defaults));
+  } catch (const std::exception& e) {
+    return JsonResult<T>::Failure(std::string("cannot be read: ") + e.what());
+  }
 }
 
 }  // namespace platform

@@ -121,37 +121,56 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error) {
-  if (error != nullptr) error->clear();
-  const std::string what = "Could not read " + path.string() + ": ";
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead AtomicFile::ReadLimited(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+  FileRead result;
+  auto fail = [&](FileReadOutcome outcome, const std::string& why) {
+    result.outcome = outcome;
+    result.error = "Could not read " + path.string() + ": " + why;
+    return result;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno != ENOENT) Fail(error, what + IoErrorText(errno));
-    return std::nullopt;
+    // No file there, or a part of the path is no folder: nothing is stored under the name.
+    if (errno == ENOENT || errno == ENOTDIR) return result;
+    return fail(FileReadOutcome::Failed, IoErrorText(errno));
   }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    Fail(error, what + IoErrorText(EISDIR));
-    return std::nullopt;
-  }
-  std::string text;
-  if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+  if (::fstat(fd, &info) != 0) return fail(FileReadOutcome::Failed, IoErrorText(errno));
+  if (S_ISDIR(info.st_mode)) return fail(FileReadOutcome::NotAFile, IoErrorText(EISDIR));
+  if (!S_ISREG(info.st_mode)) return fail(FileReadOutcome::NotAFile, "it is a device, pipe or socket, not a file");
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (size > maxBytes)
+    return fail(FileReadOutcome::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+
+  // The file may grow while it is read: never take more than the cap.
+  result.text.reserve(static_cast<std::size_t>(size));
   char buffer[16384];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      Fail(error, what + IoErrorText(err));
-      return std::nullopt;
+      return fail(FileReadOutcome::Failed, IoErrorText(errno));
     }
     if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
+    result.text.append(buffer, static_cast<std::size_t>(n));
+    if (result.text.size() > maxBytes) {
+      result.text.clear();
+      return fail(FileReadOutcome::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+    }
   }
-  ::close(fd);
-  return text;
+  result.outcome = FileReadOutcome::Read;
+  return result;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error) {
+  FileRead read = ReadLimited(path);
+  if (error != nullptr) *error = read.error;
+  if (read.outcome != FileReadOutcome::Read) return std::nullopt;
+  return std::move(read.text);
 }
 
 std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path, std::string* error) {

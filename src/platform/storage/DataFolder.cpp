@@ -1,6 +1,7 @@
 #include "platform/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,42 @@ std::filesystem::path& OverridePath() {
   return path;
 }
 
+// The lock this process holds: its file and the folder it claims; fd -1 when none.
+struct Claim {
+  int fd = -1;
+  std::filesystem::path folder;
+};
+Claim& Held() {
+  static Claim claim;
+  return claim;
+}
+
+bool IsFull(int err) {
+#ifdef EDQUOT
+  if (err == EDQUOT) return true;
+#endif
+  return err == ENOSPC;
+}
+
+// Why a file cannot be made in an existing folder. Some file systems (such as /proc) answer that the
+// folder does not exist; say what it means instead.
+std::string CannotWrite(const std::filesystem::path& folder, int err) {
+  if (err == ENOENT) return "The data folder " + folder.string() + " is not writable: files cannot be made in it";
+  return "The data folder " + folder.string() + " is not writable: " + IoErrorText(err);
+}
+
+// Probes a start left behind when it was killed during its check; the folder is ours, so every
+// probe in it is stale.
+void RemoveStaleProbes(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    if (!it->path().filename().string().starts_with(".write-probe-")) continue;
+    std::error_code removeError;
+    std::filesystem::remove(it->path(), removeError);
+  }
+}
+
 std::filesystem::path Absolute(const std::filesystem::path& p) {
   std::error_code ec;
   std::filesystem::path abs = std::filesystem::absolute(p, ec);
@@ -45,9 +82,10 @@ std::filesystem::path DataFolder::PlatformPath() {
   return kWebDataFolder;
 #elif !defined(_WIN32) && !defined(__APPLE__) && !defined(__ANDROID__)
   // The folder SDL_GetPrefPath names on desktop Unix, worked out here because SDL's call creates it.
+  // The XDG rules say a relative XDG_DATA_HOME is invalid and to be ignored.
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::filesystem::path base;
-  if (xdg != nullptr && *xdg != '\0') {
+  if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute()) {
     base = xdg;
   } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
     base = std::filesystem::path(home) / ".local" / "share";
@@ -74,33 +112,72 @@ void DataFolder::SetOverride(const std::filesystem::path& path) {
   OverridePath() = path.empty() ? std::filesystem::path() : Absolute(path);
 }
 
-bool DataFolder::Prepare(std::string* error) {
-  auto fail = [error](std::string message) {
+void DataFolder::Release() {
+  Claim& claim = Held();
+  if (claim.fd >= 0) ::close(claim.fd);  // closing drops the lock
+  claim = Claim{};
+}
+
+DataFolderState DataFolder::Prepare(std::string* error, std::string* warning) {
+  auto fail = [error](DataFolderState state, std::string message) {
     if (error != nullptr) *error = std::move(message);
-    return false;
+    return state;
   };
+  if (warning != nullptr) warning->clear();
   const std::filesystem::path folder = Path();
   if (folder.empty())
-    return fail("No data folder: pass --data-dir or set LITTLE_KITCHEN_DATA (no home folder was found)");
+    return fail(DataFolderState::Refused,
+                "No data folder: pass --data-dir or set LITTLE_KITCHEN_DATA (no home folder was found)");
 
   std::error_code ec;
   const auto status = std::filesystem::status(folder, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-    return fail("The data folder " + folder.string() + " is not a folder");
+    return fail(DataFolderState::Refused, "The data folder " + folder.string() + " is not a folder");
   std::filesystem::create_directories(folder, ec);
-  if (ec) return fail("Cannot create the data folder " + folder.string() + ": " + IoErrorText(ec.value()));
+  if (ec)
+    return fail(DataFolderState::Refused,
+                "Cannot create the data folder " + folder.string() + ": " + IoErrorText(ec.value()));
+
+  Claim& claim = Held();
+  if (claim.fd >= 0 && claim.folder != folder) Release();
+  if (claim.fd < 0) {
+    const std::filesystem::path lockFile = folder / ".lock";
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+      // A full disk cannot hold a new lock file; the game still plays, unguarded, on readable saves.
+      if (!IsFull(errno)) return fail(DataFolderState::Refused, CannotWrite(folder, errno));
+    } else {
+      int locked = 0;
+      while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+      }
+      if (locked != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK)
+          return fail(DataFolderState::InUse, "Little Kitchen is already running with the data folder " +
+                                                  folder.string() + ": close it first (nothing was changed)");
+        return fail(DataFolderState::Refused, "Cannot claim the data folder " + folder.string() + ": " + IoErrorText(err));
+      }
+      claim.fd = fd;
+      claim.folder = folder;
+    }
+  }
+  RemoveStaleProbes(folder);
 
   const std::filesystem::path probe = folder / (".write-probe-" + std::to_string(::getpid()));
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return fail("The data folder " + folder.string() + " is not writable: " + IoErrorText(errno));
-  const char byte = 0;
-  const bool written = ::write(fd, &byte, 1) == 1;
-  const int writeErr = errno;
-  ::close(fd);
-  ::unlink(probe.c_str());
-  if (!written) return fail("The data folder " + folder.string() + " is not writable: " + IoErrorText(writeErr));
+  int err = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    const char byte = 0;
+    if (::write(fd, &byte, 1) != 1) err = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+  }
+  if (err != 0 && !IsFull(err)) return fail(DataFolderState::Refused, CannotWrite(folder, err));
+  if (err != 0 && warning != nullptr)
+    *warning = "The data folder " + folder.string() + " is full: playing on, but nothing can be saved until there is room";
   if (error != nullptr) error->clear();
-  return true;
+  return DataFolderState::Ready;
 }
 
 }  // namespace platform

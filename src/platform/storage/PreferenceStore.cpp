@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/IoError.h"
 
@@ -16,35 +17,16 @@ namespace platform {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {}
 
-namespace {
-constexpr int kMaxNesting = 64;
-
-// The deepest nesting of arrays and objects in JSON text, strings skipped.
-int NestingDepth(std::string_view text) {
-  int depth = 0;
-  int deepest = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (const char ch : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (ch == '\\') {
-        escaped = true;
-      } else if (ch == '"') {
-        inString = false;
-      }
-    } else if (ch == '"') {
-      inString = true;
-    } else if (ch == '[' || ch == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (ch == ']' || ch == '}') {
-      --depth;
-    }
+bool PreferenceStore::Parse(std::string_view text, nlohmann::json* values, std::string* why) {
+  nlohmann::json parsed;
+  if (!JsonDocument::Parse(text, &parsed, why)) return false;
+  if (!parsed.is_object()) {
+    *why = "they hold no JSON object";
+    return false;
   }
-  return deepest;
+  *values = std::move(parsed);
+  return true;
 }
-}  // namespace
 
 void PreferenceStore::EnsureLoaded() {
   if (_loaded) return;
@@ -52,29 +34,31 @@ void PreferenceStore::EnsureLoaded() {
   _values = nlohmann::json::object();
   if (_file.empty()) return;
 
-  std::string error;
-  const std::optional<std::string> text = AtomicFile::Read(_file, &error);
-  if (!text && error.empty()) return;  // never saved
-
-  std::string problem = error;
-  if (text) {
-    // A document nested deeper than any preference needs is unfit: kept, it would exhaust the stack
-    // when written back.
-    const bool tooDeep = NestingDepth(*text) > kMaxNesting;
-    nlohmann::json parsed = tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded)
-                                    : nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) {
-      _values = std::move(parsed);
+  FileRead read = AtomicFile::ReadLimited(_file);
+  switch (read.outcome) {
+    case FileReadOutcome::Missing: return;  // never saved
+    case FileReadOutcome::NotAFile:
+    case FileReadOutcome::Failed:
+      // Not damage: the file stays as it is, and is not saved over in this run.
+      _unreadable = true;
+      Log::Error(read.error + "; starting with empty preferences, and they are not saved until the next start");
       return;
-    }
-    problem = "Preferences " + _file.string() +
-              (tooDeep ? " are nested too deeply" : (parsed.is_discarded() ? " are not valid JSON" : " hold no JSON object"));
+    case FileReadOutcome::TooLarge:
+    case FileReadOutcome::Read: break;
+  }
+  std::string problem = read.error;
+  if (read.outcome == FileReadOutcome::Read) {
+    std::string why;
+    if (Parse(read.text, &_values, &why)) return;
+    problem = "Preferences " + _file.string() + " are unusable: " + why;
   }
   std::string moveError;
-  if (const auto aside = AtomicFile::MoveAside(_file, &moveError))
+  if (const auto aside = AtomicFile::MoveAside(_file, &moveError)) {
     Log::Warn(problem + "; kept as " + aside->string() + ", starting with empty preferences");
-  else
-    Log::Error(problem + "; " + moveError + "; starting with empty preferences");
+  } else {
+    _unreadable = true;
+    Log::Error(problem + "; " + moveError + "; starting with empty preferences, and they are not saved");
+  }
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) {
@@ -165,6 +149,7 @@ bool PreferenceStore::Save() {
     Log::Error("Could not save preferences: there is no data folder");
     return false;
   }
+  if (_unreadable) return false;  // the file that is there was never read: it is kept
   std::error_code ec;
   if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
   if (ec) {

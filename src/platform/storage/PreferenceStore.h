@@ -1,7 +1,10 @@
 #pragma once
-// A small key-value store of ints, floats, strings and booleans, kept as one JSON object in a file. The file is
-// read on first use; a file that cannot be read or is not a JSON object is moved aside (kept under a
-// new name), reported, and the store starts empty. Changes stay in memory until Save, which writes
+// A small key-value store of ints, floats, strings and booleans, kept as one JSON object in a file. The
+// file is read on first use, under the same size cap as every saved document; a file whose bytes are
+// not a JSON object (or far too large) is moved aside (kept under a new name), reported, and the store
+// starts empty; a file that cannot be read at all (permission, not a regular file) is left as it is,
+// reported, and the store starts empty and is not saved in this run. Changes stay in memory until
+// Save, which writes
 // the whole file atomically; a failed save keeps the values and reports the reason.
 
 #include <filesystem>
@@ -40,6 +43,10 @@ class PreferenceStore {
   // and a later Save tries again.
   bool Save();
 
+  // The values held by a preference file's text: one JSON object (no repeated key, not nested too
+  // deep). False with the reason in *why; *values is then untouched.
+  static bool Parse(std::string_view text, nlohmann::json* values, std::string* why);
+
  private:
   void EnsureLoaded();
 
@@ -47,6 +54,8 @@ class PreferenceStore {
   nlohmann::json _values = nlohmann::json::object();
   bool _loaded = false;
   bool _dirty = false;
+  // The file exists but was never read: saving would destroy it.
+  bool _unreadable = false;
 };
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "kitchen/game/TKMSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -12,6 +15,7 @@
 
 #include "../rules/KitchenFixtures.h"
 #include "core/NEngine.h"
+#include "core/PersistentSerializer.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
@@ -68,6 +72,44 @@ class TKMSystemTest : public ::testing::Test {
 
   std::string Doc(const char* name) const { return Read(_folder / name); }
 
+  // A run whose store stops reaching the disk after a given number of changes, as a process killed
+  // at that moment leaves its data folder.
+  class KilledAfter : public nuvo::PersistentSerializer {
+   public:
+    using PersistentSerializer::PersistentSerializer;
+    int left = INT_MAX;  // changes that still reach the disk
+    int made = 0;        // changes that did
+
+   protected:
+    bool WriteText(std::string_view path, std::string_view text, std::string* error) override {
+      if (left <= 0) return true;
+      --left;
+      ++made;
+      return PersistentSerializer::WriteText(path, text, error);
+    }
+    bool RemoveText(std::string_view path, std::string* error) override {
+      if (left <= 0) return true;
+      --left;
+      ++made;
+      return PersistentSerializer::RemoveText(path, error);
+    }
+  };
+  TKMSystem& StartKillable(KilledAfter** store) {
+    _scenes = std::make_unique<platform::SceneManager>();
+    _scenes->Register("Boot", 0, [this, store](platform::Scene& s) {
+      auto templ = platform::Template::Create("TKMSystem", [this, store](platform::SceneObject& root) {
+        auto& system = root.AddComponent<TKMSystem>();
+        system.gameConfig = _config;
+        auto serializer = std::make_unique<KilledAfter>(_folder);
+        *store = serializer.get();
+        system.serializer = std::move(serializer);
+      });
+      s.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = {templ};
+    });
+    _scenes->LoadSceneNow("Boot");
+    return *nuvo::NEngine::Instance()->GetSystem<TKMSystem>();
+  }
+
   fs::path _folder;
   std::shared_ptr<const TKGameConfig> _config;
   std::unique_ptr<platform::SceneManager> _scenes;
@@ -92,7 +134,7 @@ TEST_F(TKMSystemTest, UnlockingPaysTheExactFeeOrChangesNothing) {
   TKMSystem& game = Start();
   int notified = -1;
   const platform::ScopedConnection link = game.OnCoinsChanged.Add([&](int coins) { notified = coins; });
-  game.SetCoins(29);
+  game.ChangeCoins(29 - game.Coins(), false);
   game.SaveProgress();
   const std::string coinsBefore = Doc("tkm.json");
   const std::string progressBefore = Doc("gp.json");
@@ -103,7 +145,7 @@ TEST_F(TKMSystemTest, UnlockingPaysTheExactFeeOrChangesNothing) {
   EXPECT_EQ(Doc("gp.json"), progressBefore);
   EXPECT_EQ(notified, -1);
 
-  game.SetCoins(30);
+  game.ChangeCoins(30 - game.Coins(), false);
   EXPECT_TRUE(game.TryUnlockGameMode("  Chinese "));
   EXPECT_EQ(game.Coins(), 0);
   EXPECT_EQ(notified, 0);
@@ -114,17 +156,17 @@ TEST_F(TKMSystemTest, UnlockingPaysTheExactFeeOrChangesNothing) {
 
 TEST_F(TKMSystemTest, LevelUpsBuyTheNextLevelUntilTheTop) {
   TKMSystem& game = Start();  // tracks of three levels, level k costs 10 × k
-  game.SetCoins(100);
+  game.ChangeCoins(100 - game.Coins(), false);
   EXPECT_FALSE(game.TryLevelUp("speed"));
   EXPECT_TRUE(game.TryLevelUp("COINS"));
   EXPECT_EQ(game.Coins(), 90);
-  game.SetCoins(19);
+  game.ChangeCoins(19 - game.Coins(), false);
   EXPECT_FALSE(game.TryLevelUp("coins")) << "level 2 costs 20";
   EXPECT_EQ(game.Coins(), 19);
-  game.SetCoins(20);
+  game.ChangeCoins(20 - game.Coins(), false);
   EXPECT_TRUE(game.TryLevelUp("coins"));
   EXPECT_EQ(game.Coins(), 0);
-  game.SetCoins(100);
+  game.ChangeCoins(100 - game.Coins(), false);
   EXPECT_FALSE(game.TryLevelUp("coins")) << "already at the top level";
   EXPECT_EQ(game.Coins(), 100);
   EXPECT_EQ(game.CurMode().Progress().GetLevelUpModel("coins")->curLevel, 2);
@@ -133,12 +175,12 @@ TEST_F(TKMSystemTest, LevelUpsBuyTheNextLevelUntilTheTop) {
 
 TEST_F(TKMSystemTest, ADressUpItemIsBoughtOnceAndWorn) {
   TKMSystem& game = Start();  // "cap" and "glasses", 5 coins each
-  game.SetCoins(4);
+  game.ChangeCoins(4 - game.Coins(), false);
   EXPECT_FALSE(game.TryPurchaseDressUpItem("cap"));
   EXPECT_FALSE(game.TryPurchaseDressUpItem("crown"));
   EXPECT_EQ(game.CurMode().Progress().character.accId, "");
 
-  game.SetCoins(12);
+  game.ChangeCoins(12 - game.Coins(), false);
   EXPECT_TRUE(game.TryPurchaseDressUpItem("cap"));
   EXPECT_EQ(game.Coins(), 7);
   EXPECT_TRUE(game.CurMode().Progress().accessories[0].isUnlocked);
@@ -180,7 +222,7 @@ TEST_F(TKMSystemTest, LevelProgressAnnouncesTheIngredientANewLevelBrings) {
 
 TEST_F(TKMSystemTest, ResetStartsOverButKeepsTheCoinsAndTheSettings) {
   TKMSystem& game = Start();
-  game.SetCoins(100);
+  game.ChangeCoins(100 - game.Coins(), false);
   ASSERT_TRUE(game.TryUnlockGameMode("chinese"));
   game.CurModeIdx = 1;
   ASSERT_EQ(game.AddCurLvlProgress(5), "lettuce");
@@ -236,7 +278,8 @@ TEST_F(TKMSystemTest, DamagedDocumentsAreKeptAsideAndANewPlayersRecordTakesOver)
 }
 
 TEST_F(TKMSystemTest, ProgressFromAnotherConfigurationIsReconciledByCuisine) {
-  Start().SetCoins(50);
+  TKMSystem& started = Start();
+  started.ChangeCoins(50 - started.Coins(), false);
   ASSERT_TRUE(nuvo::NEngine::Instance()->GetSystem<TKMSystem>()->TryUnlockGameMode("chinese"));
   // The next version adds a cuisine in front and drops nothing.
   auto config = std::make_shared<TKGameConfig>();
@@ -258,6 +301,141 @@ TEST_F(TKMSystemTest, CoinsStayInsideTheRangeADocumentCanHold) {
   EXPECT_EQ(Restart().Coins(), ProgressModel::MaxCoins) << "the saved balance loads again";
   Restart().ChangeCoins(-2 * ProgressModel::MaxCoins, false);
   EXPECT_EQ(nuvo::NEngine::Instance()->GetSystem<TKMSystem>()->Coins(), 0);
+}
+
+// Each action that changes coins and progress together, killed after every number of its writes:
+// the next start shows either the coins and no change, or the change paid for; never the fee
+// without the purchase, nor the round's progress without its coins.
+TEST_F(TKMSystemTest, AKillAtAnyWriteOfAPurchaseOrABankedRoundNeverLosesCoins) {
+  struct Case {
+    const char* name;
+    std::function<bool(TKMSystem&)> act;
+    int coinsAfter;  // from 100
+    std::function<bool(const TKMSystem&)> changed;
+  };
+  auto american = [](const TKMSystem& g) -> const TKProgressGameModeModel& { return g.BundleModes()[0].Progress(); };
+  const Case cases[] = {
+      {"unlock", [](TKMSystem& g) { return g.TryUnlockGameMode("chinese"); }, 70,
+       [](const TKMSystem& g) { return g.BundleModes()[1].Progress().isUnlocked; }},
+      {"level-up", [](TKMSystem& g) { return g.TryLevelUp("perfect"); }, 90,
+       [american](const TKMSystem& g) { return american(g).GetLevelUpModel("perfect")->curLevel == 1; }},
+      {"dress-up", [](TKMSystem& g) { return g.TryPurchaseDressUpItem("glasses"); }, 95,
+       [american](const TKMSystem& g) {
+         return american(g).accessories[1].isUnlocked && american(g).character.accId == "glasses";
+       }},
+      {"banked round", [](TKMSystem& g) { return g.BankRound(23, 5) == "lettuce"; }, 123,
+       [american](const TKMSystem& g) { return american(g).lvl == 1; }},
+  };
+  for (const Case& c : cases) {
+    for (int kill = 0;; ++kill) {
+      SCOPED_TRACE(std::string(c.name) + ", killed after " + std::to_string(kill) + " writes");
+      _scenes.reset();
+      fs::remove_all(_folder);
+      fs::create_directories(_folder);
+      KilledAfter* store = nullptr;
+      TKMSystem& game = StartKillable(&store);
+      game.ChangeCoins(90, false);
+      store->left = kill;
+      store->made = 0;
+      ASSERT_TRUE(c.act(game));
+      const int made = store->made;
+      const bool whole = made < kill;  // the step finished before the kill
+
+      const TKMSystem& next = Restart();
+      if (c.changed(next)) {
+        EXPECT_EQ(next.Coins(), c.coinsAfter);
+      } else {
+        EXPECT_EQ(next.Coins(), 100);
+        EXPECT_EQ(kill, 0) << "once anything is written, the next start finishes the step";
+      }
+      if (whole) {
+        EXPECT_TRUE(c.changed(next));
+        EXPECT_GE(made, 3) << "a journal and both documents";
+        break;
+      }
+    }
+  }
+}
+
+// Progress of a cuisine this version does not offer stays in "gp.json" and is there again when a
+// later version brings the cuisine back.
+TEST_F(TKMSystemTest, ACuisineThatLeavesAndReturnsKeepsItsProgress) {
+  TKMSystem& first = Start();
+  first.ChangeCoins(90, false);
+  ASSERT_TRUE(first.TryUnlockGameMode("chinese"));
+  first.CurModeIdx = 1;
+  ASSERT_TRUE(first.TryLevelUp("time"));
+  const std::string chinese = platform::ToJson(first.GameProgress().modes[1]);
+
+  auto without = std::make_shared<TKGameConfig>();
+  without->gameModel.modes = {Cuisine("american")};
+  _config = without;
+  TKMSystem& second = Restart();
+  EXPECT_EQ(second.BundleModes().size(), 1U);
+  ASSERT_TRUE(second.TryLevelUp("coins"));  // saving keeps the record it does not show
+  EXPECT_NE(Doc("gp.json").find(chinese), std::string::npos) << Doc("gp.json");
+
+  auto back = std::make_shared<TKGameConfig>();
+  back->gameModel.modes = {Cuisine("chinese", 30), Cuisine("american")};
+  _config = back;
+  TKMSystem& third = Restart();
+  ASSERT_EQ(third.BundleModes().size(), 2U);
+  EXPECT_EQ(platform::ToJson(third.BundleModes()[0].Progress()), chinese);
+  EXPECT_EQ(third.BundleModes()[1].Progress().GetLevelUpModel("coins")->curLevel, 1);
+  EXPECT_EQ(third.GameProgress().modes.size(), 2U);
+}
+
+// One bad value in "gp.json" costs only that value: every other field and cuisine loads, and the
+// original is kept aside.
+TEST_F(TKMSystemTest, ABadFieldInTheProgressDefaultsOnlyThatField) {
+  TKMSystem& first = Start();
+  first.ChangeCoins(90, false);
+  ASSERT_TRUE(first.TryUnlockGameMode("chinese"));
+  ASSERT_TRUE(first.TryLevelUp("coins"));
+  ASSERT_TRUE(first.TryLevelUp("time"));
+  first.BankRound(0, 7);
+  std::string bytes = Doc("gp.json");
+  const std::string coinsTrack = R"({"id":"coins","curLevel":1})";
+  ASSERT_NE(bytes.find(coinsTrack), std::string::npos);
+  bytes.replace(bytes.find(coinsTrack), coinsTrack.size(), R"({"id":"coins","curLevel":"one"})");
+  _scenes.reset();
+  Write(_folder / "gp.json", bytes);
+
+  TKMSystem& game = Start();
+  const TKProgressGameModeModel& american = game.BundleModes()[0].Progress();
+  EXPECT_EQ(american.GetLevelUpModel("coins")->curLevel, 0) << "the bad value takes its default";
+  EXPECT_EQ(american.GetLevelUpModel("time")->curLevel, 1);
+  EXPECT_EQ(american.lvl, 1);
+  EXPECT_EQ(american.curLvlProgress, 2);
+  EXPECT_TRUE(game.BundleModes()[1].Progress().isUnlocked);
+  std::size_t kept = 0;
+  for (const auto& entry : fs::directory_iterator(_folder))
+    if (entry.path().filename().string().starts_with("gp.json.bad-") && Read(entry.path()) == bytes) ++kept;
+  EXPECT_EQ(kept, 1U);
+}
+
+// A save that cannot be read (here a pipe in its place, as a stray tool might leave; permission
+// and I/O errors take the same road) is not damage: the game plays with defaults, never saves over
+// it or moves it, and the next start that can read the real document finds everything.
+TEST_F(TKMSystemTest, AnUnreadableSaveIsNeverReplaced) {
+  Start().ChangeCoins(504, false);
+  _scenes.reset();
+  fs::rename(_folder / "tkm.json", _folder / "tkm.real");
+  ASSERT_EQ(::mkfifo((_folder / "tkm.json").c_str(), 0600), 0);
+
+  TKMSystem& game = Start();
+  EXPECT_EQ(game.Coins(), 10);
+  game.ChangeCoins(5, true);
+  ASSERT_TRUE(game.TryLevelUp("time"));
+  game.BankRound(20, 3);
+  _scenes.reset();
+  EXPECT_TRUE(fs::is_fifo(_folder / "tkm.json")) << "left exactly as it was";
+  for (const auto& entry : fs::directory_iterator(_folder))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("tkm.json.bad")) << "nothing was moved aside";
+
+  fs::remove(_folder / "tkm.json");
+  fs::rename(_folder / "tkm.real", _folder / "tkm.json");
+  EXPECT_EQ(Start().Coins(), 514);
 }
 
 }  // namespace

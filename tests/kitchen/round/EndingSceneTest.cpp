@@ -1,7 +1,8 @@
 // The ending of a whole round in the game's own kitchen scene, in-process on the headless backend from
-// the built assets, played by the bot: at game over the ending comes over the kitchen with the
-// player's coins before the round, banks the round's total once (one write of "tkm.json"), and its two
-// OK buttons, tapped through pointer events, lead to the result and then to a new round.
+// the built assets, played by the bot: at game over the round's takings and progress are banked and
+// saved, so a game killed during the receipt keeps them; the ending counts them in from the coins
+// before the round, and its two OK buttons, tapped through pointer events, lead to the result and
+// then to a new round.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "app/GameScenes.h"
 #include "content/kitchen/GameScene.h"
 #include "core/NEngine.h"
+#include "core/PersistentSerializer.h"
 #include "kitchen/game/TKHudCoins.h"
 #include "kitchen/game/TKHudUnlockedIngred.h"
 #include "kitchen/game/TKMEndingReceipt.h"
@@ -83,33 +85,42 @@ class EndingSceneTest : public test_support::HeadlessGameTest {
   }
 };
 
-TEST_F(EndingSceneTest, ARoundEndsWithTheReceiptBanksOnceAndOkLeadsToANewRound) {
+TEST_F(EndingSceneTest, ARoundIsBankedAtGameOverTheReceiptOnlyShowsItAndOkLeadsToANewRound) {
   Open();
   TKMGameController* controller = Controller();
   ASSERT_NE(controller, nullptr);
   TKMSystem* sys = nuvo::NEngine::Instance()->GetSystem<TKMSystem>();
   ASSERT_NE(sys, nullptr);
-  int before = -1;
-  controller->OnGameOverShown = [&] {
-    before = sys->Coins();
-    fs::remove(dataDir / "tkm.json");
-  };
+  int banked = -1;
+  controller->OnGameOverShown = [&] { banked = sys->Coins(); };
   ASSERT_TRUE(RunUntil([&] { return controller->IsGameOver.Value; }, 300.0F));
-  ASSERT_GE(before, 0);
+  ASSERT_GE(banked, 0);
   SceneObject* root = application.Scenes().ActiveScene()->Find("Canvas/Ending");
   ASSERT_NE(root, nullptr);
   TKMGameEnding* ending = root->GetComponent<TKMGameEnding>();
   ASSERT_NE(ending, nullptr);
-  EXPECT_EQ(ending->hudCoins->Cur(), before);
   const int total = controller->EndingModel.TotalCoins();
   EXPECT_GT(total, 0);
+  const int before = banked - total;
+  EXPECT_EQ(ending->hudCoins->Cur(), before);
 
-  ASSERT_TRUE(RunUntil([&] { return ending->IsBanked(); }, 20.0F));
-  EXPECT_EQ(sys->Coins(), before + total);
-  EXPECT_EQ(ending->hudCoins->Cur(), before + total);
-  ASSERT_TRUE(fs::exists(dataDir / "tkm.json"));
-  EXPECT_EQ(SavedCoins(dataDir / "tkm.json"), before + total);
+  // Killed while the receipt prints: the documents on disk are what the next start reads, and they
+  // already hold the round's coins and its served customers.
+  Run(0.5F);
+  ASSERT_FALSE(ending->IsCounted());
+  EXPECT_EQ(SavedCoins(dataDir / "tkm.json"), banked);
+  {
+    nuvo::PersistentSerializer disk(dataDir);
+    const auto progress = disk.Load<tolu::kitchen::TKProgressGameModel>(TKMSystem::GameProgressPath);
+    ASSERT_TRUE(progress.Loaded());
+    EXPECT_EQ(progress.value->modes.at(0).lvl, 1) << "a new player's first round gains level 1";
+  }
   fs::remove(dataDir / "tkm.json");
+
+  ASSERT_TRUE(RunUntil([&] { return ending->IsCounted(); }, 20.0F));
+  EXPECT_EQ(sys->Coins(), banked);
+  EXPECT_EQ(ending->hudCoins->Cur(), banked);
+  EXPECT_FALSE(fs::exists(dataDir / "tkm.json")) << "the receipt only shows the coins";
 
   Run(0.5F);
   Shot("receipt");
@@ -132,7 +143,7 @@ TEST_F(EndingSceneTest, ARoundEndsWithTheReceiptBanksOnceAndOkLeadsToANewRound) 
   Tap(*unlocked->Owner().Find("Panel/BtnOk"));
   EXPECT_EQ(sys->PlayCounter(), 1);
   EXPECT_FALSE(fs::exists(dataDir / "tkm.json"));  // banked and saved once: leaving saves only gp.json
-  EXPECT_EQ(sys->Coins(), before + total);
+  EXPECT_EQ(sys->Coins(), banked);
   // A new round of the same cuisine.
   ASSERT_TRUE(RunUntil(
       [&] {

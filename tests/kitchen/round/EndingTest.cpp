@@ -94,7 +94,8 @@ class EndingTest : public lktest::HudTest {
     });
     ending = root->GetComponent<TKMGameEnding>();
     ASSERT_NE(ending, nullptr);
-    sys->SetCoins(coinsBefore);
+    // The controller banks the round at game over, before the ending comes.
+    sys->ChangeCoins(coinsBefore + model.TotalCoins() - sys->Coins(), false);
     std::filesystem::remove(_folder / "tkm.json");
     TKMGameEnding::Round r;
     r.model = model;
@@ -112,10 +113,10 @@ class EndingTest : public lktest::HudTest {
     const auto at = text.find("\"c\":");
     return at == std::string::npos ? -1 : std::stoi(text.substr(at + 4));
   }
-  // Steps until the receipt's OK button is up and the coins are banked.
+  // Steps until the receipt has counted the coins and its OK button is up.
   void PrintAndBank() {
-    StepUntil([this] { return ending->IsBanked(); }, 64 * 12);
-    ASSERT_TRUE(ending->IsBanked());
+    StepUntil([this] { return ending->IsCounted(); }, 64 * 12);
+    ASSERT_TRUE(ending->IsCounted());
   }
 
   std::function<void(SceneObject&)> build = [](SceneObject&) {};
@@ -172,17 +173,14 @@ TEST_F(EndingTest, TheReceiptPrintsInFiveStepsFromBelowTheScreen) {
   }
 }
 
-TEST_F(EndingTest, CoinsAreCountedFromThoseBeforeTheRoundThenBankedAndSavedOnce) {
+TEST_F(EndingTest, TheBankedCoinsAreCountedFromThoseBeforeTheRoundAndNeverChangedOrSavedAgain) {
   StartEnding(PerfectRound(), 100);
   EXPECT_EQ(ending->hudCoins->Cur(), 100);
-  EXPECT_EQ(sys->Coins(), 100);
+  EXPECT_EQ(sys->Coins(), 118);
   PrintAndBank();
   EXPECT_EQ(ending->hudCoins->Cur(), 118);
-  EXPECT_EQ(sys->Coins(), 118);
-  ASSERT_TRUE(Saved());
-  EXPECT_EQ(SavedCoins(), 118);
-  // Nothing banks or saves again while the player looks, reads the result, or taps OK twice.
-  std::filesystem::remove(_folder / "tkm.json");
+  // The receipt only shows: nothing is banked or saved while the player looks, reads the result, or
+  // taps OK twice.
   Step(64 * 3);
   ending->receipt->Ok();
   Step(64 * 3);

@@ -18,6 +18,8 @@
 #include "audio/IGlobalAudioManager.h"
 #include "audio/ISceneAudioController.h"
 #include "content/kitchen/KitchenHud.h"
+#include "content/ui/Notification.h"
+#include "content/ui/Screen.h"
 #include "core/NEngine.h"
 #include "support/ParentalGateSupport.h"
 #include "core/SceneStarter.h"
@@ -167,7 +169,7 @@ class HudTest : public ::testing::Test {
       cam.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
       camera = &cam.AddComponent<platform::Camera>();
       camera->orthographicSize = 5.4F;
-      canvas = &content::BuildKitchenCanvas(scene, *camera).Owner();
+      canvas = &content::ui::AddCanvas(scene, *camera).Owner();
       platform::SceneObject& sfxObject = scene.CreateObject("Sfx");
       sfx = &sfxObject.AddComponent<HudSfx>();
       platform::SceneObject& starterObject = scene.CreateObject("SceneStarter");

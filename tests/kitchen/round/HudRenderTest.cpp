@@ -57,7 +57,7 @@ class HudRenderTest : public lktest::HudTest, public ::testing::WithParamInterfa
       hud = content::BuildKitchenHud(c, [this] { ++pauses; });
       finger = &content::BuildTutorFinger(c);
       pause = &content::BuildPausePanel(c, [this] { ++resumes; });
-      notif = &content::BuildNotification(c);
+      notif = &content::ui::AddNotification(c);
       starter->m_sceneControllerObjs.push_back(&notif->Owner());
     });
     hud.timer->Init();

@@ -23,7 +23,7 @@ class NotifTest : public lktest::HudTest {
   void SetUp() override {
     HudTest::SetUp();
     StartWithEngine([this](SceneObject& c) {
-      notif = &content::BuildNotification(c);
+      notif = &content::ui::AddNotification(c);
       starter->m_sceneControllerObjs.push_back(&notif->Owner());
     });
     box = &notif->box->Owner();

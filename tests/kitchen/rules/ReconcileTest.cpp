@@ -26,6 +26,7 @@ struct CuisineCase {
   std::vector<std::string> configured;
   std::vector<SavedMode> saved;
   std::vector<int> expectedLvl;  // per configured cuisine; 0 = a new player's record
+  std::vector<SavedMode> kept = {};  // saved records of cuisines not configured, kept after them as saved
 };
 
 void PrintTo(const CuisineCase& c, std::ostream* os) { *os << c.name; }
@@ -49,8 +50,14 @@ TEST_P(ReconcileCuisines, PairsSavedRecordsWithTheConfigurationById) {
 
   TKProgressGameModel out = TKProgressGameModel::Reconcile(config, loaded);
 
-  ASSERT_EQ(out.modes.size(), config.Modes().size());
-  for (std::size_t i = 0; i < out.modes.size(); ++i) {
+  ASSERT_EQ(out.modes.size(), config.Modes().size() + c.kept.size());
+  for (std::size_t k = 0; k < c.kept.size(); ++k) {
+    const TKProgressGameModeModel& p = out.modes[config.Modes().size() + k];
+    EXPECT_EQ(p.id, c.kept[k].id);
+    EXPECT_EQ(p.lvl, c.kept[k].lvl);
+    EXPECT_EQ(p.curLvlProgress, 1);
+  }
+  for (std::size_t i = 0; i < config.Modes().size(); ++i) {
     const TKGameModeModel& mode = config.Modes()[i];
     const TKProgressGameModeModel& p = out.modes[i];
     SCOPED_TRACE(mode.id);
@@ -75,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         CuisineCase{"Unchanged", {"american", "chinese"}, {{"american", 3}, {"chinese", 4}}, {3, 4}},
         CuisineCase{"CuisineAdded", {"american", "chinese", "mexican"}, {{"american", 3}, {"chinese", 4}}, {3, 4, 0}},
         CuisineCase{"CuisineAddedFirst", {"japanese", "american"}, {{"american", 3}}, {0, 3}},
-        CuisineCase{"CuisineRemoved", {"chinese"}, {{"american", 3}, {"chinese", 4}}, {4}},
+        CuisineCase{"CuisineRemoved", {"chinese"}, {{"american", 3}, {"chinese", 4}}, {4}, {{"american", 3}}},
+        CuisineCase{"RenamedKeepsBothUnknownOnesOncePerId",
+                    {"chinese"},
+                    {{"Korean", 2}, {"chinese", 4}, {"korean", 5}, {"", 6}, {"thai", 1}},
+                    {4},
+                    {{"Korean", 2}, {"thai", 1}}},
         CuisineCase{"Reordered", {"chinese", "mexican", "american"}, {{"american", 3}, {"mexican", 2}, {"chinese", 4}},
                     {4, 2, 3}},
         CuisineCase{"NothingSaved", {"american", "chinese"}, {}, {0, 0}},

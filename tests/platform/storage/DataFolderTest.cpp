@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -28,6 +33,7 @@ class DataFolderTest : public testing::Test {
     DataFolder::SetOverride({});
   }
   void TearDown() override {
+    DataFolder::Release();
     for (std::size_t i = 0; i < std::size(kVariables); ++i) {
       if (_saved[i]) setenv(kVariables[i], _saved[i]->c_str(), 1);
       else unsetenv(kVariables[i]);
@@ -56,6 +62,9 @@ TEST_F(DataFolderTest, OverrideThenEnvironmentThenPlatformFolder) {
   EXPECT_EQ(DataFolder::Path(), env);
   setenv("LITTLE_KITCHEN_DATA", "", 1);  // empty counts as unset
   EXPECT_EQ(DataFolder::Path(), xdg / "little-kitchen-studio" / "little-kitchen");
+  setenv("XDG_DATA_HOME", "relative/xdg", 1);  // invalid by the XDG rules: ignored
+  EXPECT_EQ(DataFolder::Path(), _tmp / "home" / ".local" / "share" / "little-kitchen-studio" / "little-kitchen");
+  setenv("XDG_DATA_HOME", xdg.c_str(), 1);
 
   // Asking never creates anything.
   EXPECT_EQ(std::distance(fs::directory_iterator(_tmp.Path()), fs::directory_iterator()), 0);
@@ -73,15 +82,66 @@ TEST_F(DataFolderTest, RelativeChoicesBecomeAbsolute) {
   EXPECT_EQ(DataFolder::Path(), fs::current_path() / "saves");
 }
 
-TEST_F(DataFolderTest, PrepareCreatesTheFolderAndLeavesNoProbe) {
+std::vector<std::string> FolderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+TEST_F(DataFolderTest, PrepareCreatesTheFolderAndLeavesOnlyItsLock) {
   const fs::path folder = _tmp / "a" / "b" / "data";
   DataFolder::SetOverride(folder);
   std::string error = "stale";
-  ASSERT_TRUE(DataFolder::Prepare(&error)) << error;
+  ASSERT_EQ(DataFolder::Prepare(&error), platform::DataFolderState::Ready) << error;
   EXPECT_TRUE(error.empty());
   EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_TRUE(fs::is_empty(folder));
-  ASSERT_TRUE(DataFolder::Prepare(&error)) << error;  // an existing folder is fine
+  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{".lock"});
+  // Asking again in the same process is fine; probes that a killed start left are cleared.
+  std::ofstream(folder / ".write-probe-99999") << "";
+  ASSERT_EQ(DataFolder::Prepare(&error), platform::DataFolderState::Ready) << error;
+  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{".lock"});
+}
+
+// Another process holding the folder (here a child, as a second copy of the game would be) makes
+// Prepare answer InUse with one line and touch nothing; once that process is gone, even killed,
+// the folder is free.
+TEST_F(DataFolderTest, OneProcessOwnsAFolderAndAKilledOneNeverBlocks) {
+  const fs::path folder = _tmp / "data";
+  DataFolder::SetOverride(folder);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    std::string error;
+    const bool held = DataFolder::Prepare(&error) == platform::DataFolderState::Ready;
+    const char byte = held ? 1 : 0;
+    (void)!::write(ready[1], &byte, 1);
+    ::pause();  // until killed
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(byte, 1);
+  std::ofstream(folder / "tkm.json") << R"({"c":514})";
+  const auto before = fs::last_write_time(folder / ".lock");
+
+  std::string error;
+  EXPECT_EQ(DataFolder::Prepare(&error), platform::DataFolderState::InUse);
+  EXPECT_NE(error.find("already running"), std::string::npos) << error;
+  EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  std::vector<std::string> names = FolderNames(folder);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".lock", "tkm.json"}));
+  EXPECT_EQ(fs::last_write_time(folder / ".lock"), before);
+
+  ::kill(holder, SIGKILL);
+  int status = 0;
+  ::waitpid(holder, &status, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(DataFolder::Prepare(&error), platform::DataFolderState::Ready) << error;
 }
 
 TEST_F(DataFolderTest, PrepareFailureNamesTheFolderAndTheReason) {
@@ -94,11 +154,12 @@ TEST_F(DataFolderTest, PrepareFailureNamesTheFolderAndTheReason) {
       {_tmp / "file" / "data", "not a folder"},  // a regular file where a parent folder should be
       {_tmp / "file", "is not a folder"},
       {std::nullopt, "No data folder"},
+      {"/proc/1", "files cannot be made in it"},  // it exists, but nothing can be written there
   };
   for (const Case& c : cases) {
     DataFolder::SetOverride(c.folder.value_or(fs::path()));
     std::string error;
-    EXPECT_FALSE(DataFolder::Prepare(&error));
+    EXPECT_EQ(DataFolder::Prepare(&error), platform::DataFolderState::Refused);
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     if (c.folder) {
       EXPECT_NE(error.find(c.folder->string()), std::string::npos) << error;

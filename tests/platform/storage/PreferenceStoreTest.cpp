@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/base/Log.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/TempFolder.h"
@@ -88,8 +91,12 @@ TEST(PreferenceStoreTest, ReadsTheFileOnFirstUseOnly) {
 
 TEST(PreferenceStoreTest, CorruptFileIsMovedAsideReportedAndReplaced) {
   // The last one is nested deep enough to exhaust the stack if it were kept and written back.
-  const std::vector<std::string> corrupt = {"{\"coins\":12", "[1,2,3]", "", "\"text\"", "{\"a\":\"\xFF\"}",
-                                            "{\"x\":" + std::string(200000, '[') + std::string(200000, ']') + "}"};
+  // Then a repeated key (which value was meant?) and a valid document beyond the size cap of every
+  // saved document.
+  const std::vector<std::string> corrupt = {
+      "{\"coins\":12", "[1,2,3]", "", "\"text\"", "{\"a\":\"\xFF\"}",
+      "{\"x\":" + std::string(200000, '[') + std::string(200000, ']') + "}", R"({"coins":1,"coins":2})",
+      "{\"x\":\"" + std::string(platform::AtomicFile::MaxDocumentBytes, 'x') + "\"}"};
   for (const std::string& bytes : corrupt) {
     lktest::TempFolder dir;
     const fs::path file = dir / "prefs.json";
@@ -108,6 +115,34 @@ TEST(PreferenceStoreTest, CorruptFileIsMovedAsideReportedAndReplaced) {
     store.SetInt("coins", 3);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 3);
+  }
+}
+
+// A preference file that cannot be read at all is no proof of damage: it stays as it is and the
+// store, empty, never saves over it; a pipe does not hold the start up, a device is not read.
+TEST(PreferenceStoreTest, UnreadableFileIsLeftAloneAndNeverSavedOver) {
+  struct Case {
+    const char* label;
+    void (*make)(const fs::path&);
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    lktest::TempFolder dir;
+    const fs::path file = dir / "prefs.json";
+    c.make(file);
+    const auto type = fs::symlink_status(file).type();
+    LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("ads.consent"));
+    EXPECT_TRUE(Logged(log, LogLevel::Error, file.string()));
+    store.SetInt("ads.consent", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
   }
 }
 

@@ -68,7 +68,7 @@ class CoinShopTest : public lktest::PanelsTest {
 TEST_F(CoinShopTest, OpeningPlaysTapOnceJumpsTheCounterAndThePanelsArriveInTurn) {
   StartShop(SmallShop());
   EXPECT_FALSE(store->IsVisible()) << "hidden until opened";
-  sys->SetCoins(40);  // changed without notice: the counter still says 10
+  sys->ChangeCoins(40 - sys->Coins(), false);  // changed without notice: the counter still says 10
   EXPECT_EQ(CounterText(), "10");
 
   store->Show(true);

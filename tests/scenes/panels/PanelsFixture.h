@@ -23,6 +23,8 @@
 #include "audio/ISceneAudioController.h"
 #include "audio/TDZAudioManager.h"
 #include "content/kitchen/KitchenHud.h"
+#include "content/ui/Notification.h"
+#include "content/ui/Screen.h"
 #include "core/NEngine.h"
 #include "support/ParentalGateSupport.h"
 #include "core/SceneStarter.h"
@@ -206,10 +208,10 @@ class PanelsTest : public ::testing::Test {
     cam.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
     camera = &cam.AddComponent<platform::Camera>();
     camera->orthographicSize = 5.4F;
-    canvas = &content::BuildKitchenCanvas(scene, *camera).Owner();
+    canvas = &content::ui::AddCanvas(scene, *camera).Owner();
     platform::SceneObject& sfxObject = scene.CreateObject("Sfx");
     sfx = &sfxObject.AddComponent<RecordingSfx>();
-    notif = &content::BuildNotification(*canvas);
+    notif = &content::ui::AddNotification(*canvas);
     platform::SceneObject& starterObject = scene.CreateObject("SceneStarter");
     starter = &starterObject.AddComponent<nuvo::SceneStarter>();
     starter->m_sceneControllerObjs = {&sfxObject, &notif->Owner()};
