@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/kitchen/KitchenLayout.h"
-#include "content/kitchen/KitchenSprites.h"
+#include "content/ui/Sprites.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -102,7 +102,7 @@ void KitchenAmbience::Build(std::string_view cuisine) {
       for (int i = 0; i < PuffsPerSource; ++i) {
         platform::SceneObject& puffObj = Owner().GetScene().CreateObject("Puff" + std::to_string(i), &obj);
         auto& sr = puffObj.AddComponent<platform::SpriteRenderer>();
-        sr.sprite = LoadKitchenSprite("fx/puff", "kitchen steam");
+        sr.sprite = ui::LoadSprite("fx/puff", "kitchen steam");
         sr.sortingOrder = piece.order;
         Puff puff{&puffObj.GetTransform(), &sr, {}, PuffLife * static_cast<float>(i) / PuffsPerSource};
         puff.Apply();
@@ -111,7 +111,7 @@ void KitchenAmbience::Build(std::string_view cuisine) {
       continue;
     }
     auto& sr = obj.AddComponent<platform::SpriteRenderer>();
-    sr.sprite = LoadKitchenSprite(piece.sprite, "kitchen prop");
+    sr.sprite = ui::LoadSprite(piece.sprite, "kitchen prop");
     sr.sortingOrder = piece.order;
     if (piece.motion != Motion::Sway && piece.motion != Motion::Drift) continue;
     auto mover = std::make_unique<Mover>();
