@@ -6,6 +6,7 @@
 // progress and the saved "gp.json" must agree with that account.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -172,7 +173,8 @@ class KitchenRoundTest : public ::testing::Test {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    dataDir = fs::temp_directory_path() / ("lk-e2e-" + name);
+    // The process id keeps runs of the same test (other build trees, a parallel ctest) apart.
+    dataDir = fs::temp_directory_path() / ("lk-e2e-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";  // no consent form over the round

@@ -40,6 +40,27 @@ SDL_Rect TargetPixels(const Camera& camera) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The part of rect, where sprite's whole region is drawn, that can show anything (Sprite::VisibleFraction):
+// the rest would only draw texels of alpha 0.
+Rect VisiblePart(const Sprite& sprite, Rect rect) {
+  const Rect f = sprite.VisibleFraction();
+  return {rect.x + f.x * rect.width, rect.y + f.y * rect.height, f.width * rect.width, f.height * rect.height};
+}
+
+// Whether drawing only VisiblePart of a picture over rect (local units) leaves every pixel as drawing the
+// whole would. A GPU samples each pixel at the same place of the texture either way. SDL's software
+// renderer blits an upright picture from whole texels to whole pixels, so a cut one that is scaled would
+// be stretched over slightly different pixels, and it steps turned triangles from their corners: there,
+// only whole-rectangle pictures drawn upright one texel to one pixel are cut (a scaled one is drawn from a copy stretched
+// once, see RenderContext, which costs what a cut one would).
+bool CutKeepsPixels(bool software, const FillMesh& mesh, const Affine2D& localToPixels, Rect rect, Vec2 texels) {
+  if (!software) return true;
+  constexpr float kTolerance = 1e-3F;  // pixels over the whole picture
+  return mesh.IsQuad() && localToPixels.b == 0.0F && localToPixels.c == 0.0F &&
+         std::fabs(std::fabs(localToPixels.a * rect.width) - texels.x) < kTolerance &&
+         std::fabs(std::fabs(localToPixels.d * rect.height) - texels.y) < kTolerance;
+}
+
 constexpr float kRadialStart[] = {-90.0F, 0.0F, 90.0F, 180.0F};  // fillOrigin: bottom, right, top, left
 
 }  // namespace
@@ -138,8 +159,10 @@ void Renderer::DrawSprite(const SpriteRenderer& renderer) {
     _mesh.SetRect(rect);
   }
   if (look.fill < 1.0F) _mesh.Clip({rect.x, rect.y, rect.width * look.fill, rect.height});
-  EmitMesh(texture, _mesh, _context.WorldToPixels() * renderer.DrawMatrix(), rect, rect, RenderContext::UvRect(sprite),
-           look);
+  const Affine2D localToPixels = _context.WorldToPixels() * renderer.DrawMatrix();
+  if (CutKeepsPixels(_context.IsSoftware(), _mesh, localToPixels, rect, sprite.PixelSize()))
+    _mesh.Clip(VisiblePart(sprite, rect));
+  EmitMesh(texture, _mesh, localToPixels, rect, rect, RenderContext::UvRect(sprite), look);
 }
 
 void Renderer::DrawImage(const Image& image, const Affine2D& worldToPixels, float alpha) {
@@ -182,6 +205,8 @@ void Renderer::DrawImage(const Image& image, const Affine2D& worldToPixels, floa
 
   const Affine2D localToPixels = worldToPixels * image.GetTransform().WorldMatrix();
   if (image.type != ImageType::Sliced || !image.sprite || image.sprite->Border().IsZero()) {
+    if (image.sprite && CutKeepsPixels(_context.IsSoftware(), _mesh, localToPixels, rect, image.sprite->PixelSize()))
+      _mesh.Clip(VisiblePart(*image.sprite, rect));
     EmitMesh(texture, _mesh, localToPixels, rect, rect, uv, look);
     return;
   }

@@ -34,6 +34,10 @@
 //   rows), blended linearly by per-vertex colours. An unset _Color reads as white; an unset _Color2
 //   reads as _Color, so _Color alone is a plain extra tint.
 //
+// A picture is drawn only over the part of it that holds any alpha (Sprite::VisibleFraction), where
+// that leaves every pixel as drawing it whole would: most of the game's art is transparent around its
+// shape, and filling those pixels was most of a frame's work.
+//
 // Steady-state frames allocate nothing: the draw lists, the triangle batches and the text cache
 // keep their buffers. Destroy the renderer before its target.
 

@@ -22,6 +22,7 @@ struct GpuTexture {
   std::weak_ptr<int> targetAlive;
   int width = 0;
   int height = 0;
+  std::uint64_t version = 0;  // counts the uploads into texture
   bool failed = false;  // SDL refused it; not retried until the pixels change
 
   GpuTexture() = default;
@@ -58,7 +59,19 @@ float OnTexelEdge(float uv, int size) {
 
 RenderContext::~RenderContext() {
   Flush();
+  DropScaledCopies(true);
   ReleaseUploads();
+}
+
+void RenderContext::DropScaledCopies(bool all) {
+  std::erase_if(_scaled, [&](const ScaledCopy& c) {
+    const auto source = c.source.lock();
+    // Sizes asked for once only (a picture growing or shrinking) go at once; copies once unused a while.
+    const std::uint64_t keep = c.copy != nullptr ? kScaledCopyIdleFrames : 1;
+    const bool stale = all || !source || source->version != c.sourceVersion || _frame > c.lastFrame + keep;
+    if (stale && c.copy != nullptr) SDL_DestroyTexture(c.copy);
+    return stale;
+  });
 }
 
 void RenderContext::ReleaseUploads() {
@@ -74,6 +87,7 @@ void RenderContext::SetTarget(SDL_Renderer* target) {
   _indices.clear();
   _batchTexture = nullptr;
   _uploads.clear();
+  _scaled.clear();  // gone with the previous target
   _target = target;
   _targetAlive = target != nullptr ? std::make_shared<int>(0) : nullptr;
   _targetId = target != nullptr ? gNextTargetId++ : 0;
@@ -84,6 +98,8 @@ void RenderContext::SetTarget(SDL_Renderer* target) {
 
 void RenderContext::BeginFrame() {
   _stats = {};
+  ++_frame;
+  if (!_scaled.empty()) DropScaledCopies(false);
   int w = 0;
   int h = 0;
   if (_target != nullptr && SDL_GetRendererOutputSize(_target, &w, &h) != 0) w = h = 0;
@@ -121,6 +137,7 @@ SDL_Texture* RenderContext::Upload(const Texture& texture) {
   const SDL_Surface* pixels = texture.Surface();
   if (current && gpu->texture != nullptr && gpu->width == texture.Width() && gpu->height == texture.Height()) {
     SDL_UpdateTexture(gpu->texture, nullptr, pixels->pixels, pixels->pitch);
+    ++gpu->version;
     texture.gpuCacheGeneration = texture.Generation();
     ++_stats.uploads;
     return gpu->texture;
@@ -172,7 +189,6 @@ void RenderContext::DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPo
       minY >= static_cast<float>(_targetSize.y) || !(maxX > minX) || !(maxY > minY))
     return;
 
-  UseTexture(texture);
   std::array<SDL_FPoint, 4> at = corners;
   // Lower-left to upper-left and upper-right to lower-right vertical, or the turned equivalent.
   const bool upright =
@@ -209,10 +225,89 @@ void RenderContext::DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPo
       if (alongX) t.x = OnTexelEdge(t.x, texW);
       if (alongY) t.y = OnTexelEdge(t.y, texH);
     }
+    // The texels SDL blits from (it truncates), and the whole pixels it blits to.
+    const SDL_FPoint& uvTopLeft = tex[order[0]];
+    const SDL_FPoint& uvBottomRight = tex[order[2]];
+    const int fromX = static_cast<int>(uvTopLeft.x * static_cast<float>(texW));
+    const int fromY = static_cast<int>(uvTopLeft.y * static_cast<float>(texH));
+    const SDL_Rect from{fromX, fromY, static_cast<int>(uvBottomRight.x * static_cast<float>(texW)) - fromX,
+                        static_cast<int>(uvBottomRight.y * static_cast<float>(texH)) - fromY};
+    const SDL_FPoint& topLeft = at[order[0]];
+    const SDL_FPoint& bottomRight = at[order[2]];
+    const int width = static_cast<int>(bottomRight.x - topLeft.x);
+    const int height = static_cast<int>(bottomRight.y - topLeft.y);
+    // A picture larger than the screen is copied whole and cut when blitted, as long as the copy stays
+    // of a screen's order of size.
+    const bool fits = static_cast<std::int64_t>(width) * height <=
+                      kScaledCopyMaxScreens * static_cast<std::int64_t>(_targetSize.x) * _targetSize.y;
+    if (alongX && alongY && fits && (from.w != width || from.h != height)) {
+      if (SDL_Texture* copy = ScaledCopyOf(texture, from, width, height)) {
+        texture = copy;
+        tex[order[0]] = {OnTexelEdge(0.0F, width), OnTexelEdge(0.0F, height)};
+        tex[order[1]] = {OnTexelEdge(0.0F, width), 1.0F};
+        tex[order[2]] = {1.0F, 1.0F};
+        tex[order[3]] = {1.0F, OnTexelEdge(0.0F, height)};
+        ++_stats.scaledCopies;
+      }
+    }
   }
+  UseTexture(texture);
   const int base = static_cast<int>(_vertices.size());
   for (std::size_t i : order) _vertices.push_back({at[i], colors[i], tex[i]});
   for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
+}
+
+SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& from, int width, int height) {
+  if (from.w <= 0 || from.h <= 0 || width <= 0 || height <= 0) return nullptr;
+  std::shared_ptr<GpuTexture> source;
+  for (const auto& weak : _uploads) {
+    if (auto gpu = weak.lock(); gpu && gpu->texture == texture) {
+      source = std::move(gpu);
+      break;
+    }
+  }
+  if (!source) return nullptr;  // not one of ours (a text line): drawn as it is
+  auto same = [&](const ScaledCopy& c) {
+    return c.width == width && c.height == height && c.from.x == from.x && c.from.y == from.y && c.from.w == from.w &&
+           c.from.h == from.h && c.sourceVersion == source->version && c.source.lock() == source;
+  };
+  auto it = std::find_if(_scaled.begin(), _scaled.end(), same);
+  if (it == _scaled.end()) {
+    // First asked for: remembered, drawn as it is. A picture still changing size is never copied.
+    _scaled.push_back({source, source->version, from, width, height, nullptr, _frame});
+    return nullptr;
+  }
+  const std::uint64_t last = it->lastFrame;
+  it->lastFrame = _frame;
+  if (it->copy != nullptr) return it->copy;
+  if (last + 1 < _frame) return nullptr;  // not asked for in the frame before: not yet steady
+  if (last == _frame) return nullptr;     // asked for twice in its first frame: still only once running
+
+  // Stretched by the renderer itself, as it would stretch it in the draw, with nothing blended or tinted.
+  SDL_Texture* copy = SDL_CreateTexture(_target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (copy == nullptr) return nullptr;
+  Flush();
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(_target);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const bool made = SDL_SetRenderTarget(_target, copy) == 0 && SDL_RenderCopy(_target, texture, &from, nullptr) == 0;
+  SDL_SetRenderTarget(_target, previousTarget);
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  if (!made) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  it->copy = copy;
+  return copy;
 }
 
 void RenderContext::DrawPixelTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,

@@ -5,6 +5,11 @@
 // is uploaded once, kept in its `gpuCache`, and uploaded again when its Generation() changes; uploads
 // filter linearly. Pixels here are the target's: origin top-left, y down.
 //
+// SDL's software renderer stretches a scaled picture anew at every draw, several times slower than
+// blitting one of its own size. There, an upright, unflipped picture drawn at the same scaled size in
+// two frames running is drawn from then on from a copy that the renderer itself stretched once (so the
+// same pixels), until it has gone unused for kScaledCopyIdleFrames frames or its texture changes.
+//
 // Lifetime: destroy the context before its target (it releases its uploads on the target). Moving to
 // another target means the previous one is gone: what was uploaded there is forgotten, not released
 // (SDL released it with that renderer), and every texture is uploaded again.
@@ -39,6 +44,8 @@ class RenderContext {
   // Draws into target from now on; nullptr draws nothing. See the lifetime rule above.
   void SetTarget(SDL_Renderer* target);
   SDL_Renderer* Target() const { return _target; }
+  // Whether the target is SDL's software renderer (which blits upright quads as rectangles).
+  bool IsSoftware() const { return _software; }
   // Unique for each target set (never reused), so a cache keyed by it cannot mistake a new target for a dead one.
   std::uint64_t TargetId() const { return _targetId; }
   // Starts a frame: reads the target's pixel size and zeroes the frame's counters.
@@ -79,15 +86,33 @@ class RenderContext {
 
   // What the frame sent, since BeginFrame.
   struct Stats {
-    int batches = 0;    // SDL_RenderGeometry calls
-    int triangles = 0;  // triangles in them
-    int uploads = 0;    // textures uploaded
+    int batches = 0;       // SDL_RenderGeometry calls
+    int triangles = 0;     // triangles in them
+    int uploads = 0;       // textures uploaded
+    int scaledCopies = 0;  // quads drawn from a copy stretched beforehand
   };
+  // Frames a stretched copy is kept without being drawn.
+  static constexpr std::uint64_t kScaledCopyIdleFrames = 120;
+  // The largest stretched copy, in screens' worth of pixels.
+  static constexpr std::int64_t kScaledCopyMaxScreens = 2;
   const Stats& FrameStats() const { return _stats; }
 
  private:
+  // A part of an uploaded texture, stretched to the size it is drawn at (see above).
+  struct ScaledCopy {
+    std::weak_ptr<GpuTexture> source;  // the upload it was made from
+    std::uint64_t sourceVersion = 0;   // and that upload's pixels
+    SDL_Rect from{};                   // texels of the source
+    int width = 0;                     // the drawn size, in pixels
+    int height = 0;
+    SDL_Texture* copy = nullptr;       // made the second frame running it is asked for
+    std::uint64_t lastFrame = 0;
+  };
   void ReleaseUploads();
   void UseTexture(SDL_Texture* texture);
+  // The copy of from (texels of texture) stretched to width x height pixels, or nullptr to draw texture itself.
+  SDL_Texture* ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& from, int width, int height);
+  void DropScaledCopies(bool all);
 
   SDL_Renderer* _target = nullptr;
   std::uint64_t _targetId = 0;
@@ -95,6 +120,8 @@ class RenderContext {
   // Alive while the target is; uploads hold it weakly to know whether they may release their texture.
   std::shared_ptr<int> _targetAlive;
   std::vector<std::weak_ptr<GpuTexture>> _uploads;
+  std::vector<ScaledCopy> _scaled;
+  std::uint64_t _frame = 0;
   Vec2Int _targetSize{0, 0};
   Affine2D _worldToPixels;
   SDL_Texture* _batchTexture = nullptr;

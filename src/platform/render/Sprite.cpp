@@ -1,5 +1,8 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vec2 pivot, float pixelsPerUnit, std::string name,
@@ -36,6 +39,45 @@ Rect Sprite::SourceRect() const {
 Rect Sprite::LocalRect() const {
   const Vec2 size = Size();
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+Rect Sprite::VisibleFraction() const {
+  if (_visibleGeneration == _texture->Generation()) return _visible;
+  const Rect src = SourceRect();
+  const int x0 = static_cast<int>(std::floor(src.x));
+  const int y0 = static_cast<int>(std::floor(src.y));
+  const int x1 = std::min(static_cast<int>(std::ceil(src.xMax())), _texture->Width());
+  const int y1 = std::min(static_cast<int>(std::ceil(src.yMax())), _texture->Height());
+  const std::span<const std::uint8_t> pixels = _texture->Pixels();
+  const auto rowBytes = static_cast<std::size_t>(_texture->Width()) * 4U;
+  // Texels with any alpha, in the texture's columns and rows (top first): [left, right) x [top, bottom).
+  int left = x1;
+  int right = x0;
+  int top = y1;
+  int bottom = y0;
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(y) * rowBytes;
+    int first = x0;
+    while (first < x1 && row[first * 4 + 3] == 0) ++first;
+    if (first == x1) continue;
+    int last = x1 - 1;
+    while (row[last * 4 + 3] == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last + 1);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  if (left >= right) {
+    _visible = {0.0F, 0.0F, 0.0F, 0.0F};
+  } else {
+    const float l = std::max(static_cast<float>(left - 1), src.x);
+    const float r = std::min(static_cast<float>(right + 1), src.xMax());
+    const float t = std::max(static_cast<float>(top - 1), src.y);
+    const float b = std::min(static_cast<float>(bottom + 1), src.yMax());
+    _visible = {(l - src.x) / src.width, (src.yMax() - b) / src.height, (r - l) / src.width, (b - t) / src.height};
+  }
+  _visibleGeneration = _texture->Generation();
+  return _visible;
 }
 
 }  // namespace platform

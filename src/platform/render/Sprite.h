@@ -4,6 +4,7 @@
 // (1, 1) its upper-right, y up), and a nine-slice border for pictures that stretch with their corners
 // kept. Immutable once made, so many renderers can share one.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,13 @@ class Sprite {
   Vec2 Size() const { return PixelSize() / _pixelsPerUnit; }
   // The picture's rectangle in world units in its own space, the pivot at the origin.
   Rect LocalRect() const;
+  // The part of the region that can show anything, as fractions of the region (0..1, x from the left,
+  // y up): the smallest rectangle holding every texel with any alpha, grown by one texel on each side
+  // (as far as linear filtering reaches) and kept inside the region. Drawing only this part leaves
+  // every pixel as drawing the whole would, since a texel of alpha 0 leaves what lies below it as it
+  // was. Empty when every texel is transparent. Worked out on first use and again once the texture's
+  // pixels have changed.
+  Rect VisibleFraction() const;
 
  private:
   Sprite() = default;
@@ -66,6 +74,8 @@ class Sprite {
   Vec2 _pivot{0.5F, 0.5F};
   float _pixelsPerUnit = 100.0F;
   SpriteBorder _border;
+  mutable Rect _visible;
+  mutable std::uint64_t _visibleGeneration = 0;  // the texture generation _visible was found at; 0: never
 };
 
 }  // namespace platform

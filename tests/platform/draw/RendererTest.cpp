@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -303,6 +305,87 @@ TEST_F(RendererTest, CanvasesDrawAfterTheWorldAndBySortingOrder) {
   first.sortingOrder = 1;
   EXPECT_TRUE(Near(At(*Draw(), 400, 300), kRed));
   EXPECT_TRUE(Near(At(*Draw(), 440, 300), Color32{0, 255, 0, 255}));  // the world sprite beside them
+}
+
+TEST_F(RendererTest, APictureWithTransparentMarginsShowsAllItsInkWhereverItIsDrawn) {
+  // A 200 x 100 picture, transparent but for red texels in columns 10..59 and rows 10..39 from the top.
+  auto texture = Texture::Create(200, 100);
+  for (int y = 10; y < 40; ++y)
+    for (int x = 10; x < 60; ++x) texture->SetPixel(x, y, kRed);
+  auto picture = Sprite::Create(texture, platform::Rect{0, 0, 200, 100}, {0.5F, 0.5F}, 100);
+  struct Case {
+    const char* name;
+    float scale;
+    bool flipX;
+    bool ui;
+    int left, top, right, bottom;  // where the red lands, screen points (y up), edges exclusive
+  };
+  // At 100 pixels per unit the picture covers x 300..500 and y 250..350, one texel to a pixel.
+  const Case cases[] = {
+      {"one texel to a pixel", 1.0F, false, false, 310, 340, 360, 310},
+      {"mirrored", 1.0F, true, false, 440, 340, 490, 310},
+      {"half as large again", 1.5F, false, false, 265, 360, 340, 315},
+      {"as a UI image", 1.0F, false, true, 310, 340, 360, 310},
+  };
+  Open(800, 600);
+  auto& camera = MakeCamera(3);
+  auto& sr = MakeSprite("Sprite", picture, {0, 0, 0});
+  auto& canvas = MakeCanvas(&camera);
+  auto& image = MakeElement("Image", canvas.Owner(), {200, 100}).AddComponent<Image>();
+  image.sprite = picture;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sr.SetEnabled(!c.ui);
+    image.SetEnabled(c.ui);
+    sr.GetTransform().SetLocalScale({c.scale, c.scale, 1});
+    sr.flipX = c.flipX;
+    const auto shot = Draw();
+    EXPECT_TRUE(Near(At(*shot, c.left + 1, c.top - 2), kRed, 40));  // just inside each corner
+    EXPECT_TRUE(Near(At(*shot, c.right - 2, c.top - 2), kRed, 40));
+    EXPECT_TRUE(Near(At(*shot, c.left + 1, c.bottom + 1), kRed, 40));
+    EXPECT_TRUE(Near(At(*shot, c.right - 2, c.bottom + 1), kRed, 40));
+    EXPECT_TRUE(Near(At(*shot, c.left - 3, (c.top + c.bottom) / 2), kBlack, 4));  // and just outside
+    EXPECT_TRUE(Near(At(*shot, c.right + 2, (c.top + c.bottom) / 2), kBlack, 4));
+    EXPECT_TRUE(Near(At(*shot, (c.left + c.right) / 2, c.top + 2), kBlack, 4));
+    EXPECT_TRUE(Near(At(*shot, (c.left + c.right) / 2, c.bottom - 3), kBlack, 4));
+  }
+}
+
+TEST_F(RendererTest, AScaledPictureDrawnSteadilyComesFromAStretchedCopyWithTheSamePixels) {
+  // 100 x 100 texels of changing colour, drawn 50 pixels wide: SDL's software renderer stretches it.
+  auto texture = Texture::Create(100, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      texture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 200,
+                               static_cast<std::uint8_t>(x < 10 ? 0 : 255)});
+  Open(400, 300);
+  MakeCamera(3);  // 50 pixels per unit
+  auto& sr = MakeSprite("Sprite", Sprite::Create(texture, platform::Rect{0, 0, 100, 100}, {0.5F, 0.5F}, 100),
+                        {0, 0, 0}, Color{1, 0.8F, 0.9F, 0.75F});
+  const platform::RenderContext& context = renderer->Context();
+
+  const auto first = Draw();
+  EXPECT_EQ(context.FrameStats().scaledCopies, 0);  // once is not yet steady
+  const auto second = Draw();
+  EXPECT_EQ(context.FrameStats().scaledCopies, 1);
+  int largest = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) {
+      const Color32 a = first->GetPixel(x, y);
+      const Color32 b = second->GetPixel(x, y);
+      largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  EXPECT_LE(largest, 2);
+
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) texture->SetPixel(x, y, kBlue);
+  EXPECT_TRUE(Near(At(*Draw(), 200, 150), Color32{0, 0, 172, 255}, 3)) << "the copy of the old pixels was kept";
+
+  for (int frame = 0; frame < 5; ++frame) {  // growing: every frame another size, never copied
+    sr.GetTransform().SetLocalScale({1.1F + 0.1F * static_cast<float>(frame), 1.0F, 1});
+    Draw();
+    EXPECT_EQ(context.FrameStats().scaledCopies, 0);
+  }
 }
 
 }  // namespace
