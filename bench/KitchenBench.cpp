@@ -24,7 +24,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,8 +59,7 @@ constexpr const char* kCuisine = "american";
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The game's data and a fresh data folder (the ads' consent already given, so no form covers the
-// round); false with the reason.
+// The game's data and a fresh, empty data folder (a first start); false with the reason.
 bool Prepare(std::string* error) {
   static bool loaded = false;
   if (!loaded) {
@@ -79,7 +77,6 @@ bool Prepare(std::string* error) {
   const fs::path dir = fs::temp_directory_path() / "lk-bench-kitchen";
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::ofstream(dir / "prefs.json") << R"({"ads.consent":1})";
   platform::DataFolder::SetOverride(dir);
   return true;
 }

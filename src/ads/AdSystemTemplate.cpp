@@ -16,7 +16,7 @@ namespace nuvo {
 platform::TemplatePtr AdSystemTemplate::Create(const NAdsSettings& settings,
                                                std::shared_ptr<platform::IAdService> service) {
   return platform::Template::Create("TBQAdSystem", [settings, service](platform::SceneObject& root) {
-    root.AddComponent<TBQAdSystem>();
+    root.AddComponent<TBQAdSystem>().pacing = settings.pacing;
     platform::Scene& scene = root.GetScene();
     platform::SceneObject& providerObj = scene.CreateObject("AdMob", &root);
     auto& provider = providerObj.AddComponent<NAdMobManager>();

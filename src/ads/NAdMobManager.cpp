@@ -24,6 +24,10 @@ void NAdMobManager::InitAdsProvider(NAdSystem& adSystem) {
   });
 }
 
+void NAdMobManager::ConsentChanged() {
+  if (service && service->CanRequestAds()) Initialize();
+}
+
 void NAdMobManager::Initialize() {
   service->SetAppPauseWhileShowing(true);
   service->Initialize([this, alive = _life.Watch()] {

@@ -29,6 +29,10 @@ class NAdMobManager : public NAdsProviderBase {
   // was dismissed and ads may be requested, initialise again.
   void InitAdsProvider(NAdSystem& adSystem) override;
 
+  // After a grown-up changed the ads consent: when ads may now be requested, the service is started
+  // again and every unit starts over (units that were refused load afresh).
+  void ConsentChanged();
+
   // The service in use; nullptr before InitAdsProvider.
   platform::IAdService* Service() const { return service.get(); }
 

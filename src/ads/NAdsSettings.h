@@ -30,6 +30,16 @@ struct NAdBannerSettings {
 };
 LK_JSON_RECORD(NAdBannerSettings, data, delayLoad, priority, maxAspectRatio)
 
+// How often the game may show a full-screen ad: never at launch, none before the finished round
+// firstAfterRounds of a run, at most one every secondsBetween seconds of play; and, when a grown-up
+// has turned the ads off, how often the coin shop gives its reward without one.
+struct NAdPacingSettings {
+  int firstAfterRounds = 2;
+  float secondsBetween = 180.0F;
+  float freeRewardSeconds = 180.0F;
+};
+LK_JSON_RECORD(NAdPacingSettings, firstAfterRounds, secondsBetween, freeRewardSeconds)
+
 struct NAdsSettings {
   // The units use their test ids.
   bool isTestMode = false;
@@ -39,6 +49,7 @@ struct NAdsSettings {
                                 "lk-interstitial-test"}};
   NAdUnitSettings rewarded{{"lk-rewarded-ios", "lk-rewarded", "lk-rewarded-ios-test", "lk-rewarded-test"}};
   NAdBannerSettings banner{{{"lk-banner-ios", "lk-banner", "lk-banner-ios-test", "lk-banner-test"}}};
+  NAdPacingSettings pacing;
 
   static bool Validate(const NAdsSettings& s, std::string* why);
 
@@ -46,6 +57,6 @@ struct NAdsSettings {
   // logged warning) when it does not fit.
   static NAdsSettings Load(std::string_view path = "config/ads");
 };
-LK_JSON_RECORD(NAdsSettings, isTestMode, isDisabled, interstitial, rewarded, banner)
+LK_JSON_RECORD(NAdsSettings, isTestMode, isDisabled, interstitial, rewarded, banner, pacing)
 
 }  // namespace nuvo

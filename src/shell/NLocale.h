@@ -55,6 +55,10 @@ class NLocale : public platform::Component {
   // The text of key (compared exactly) in the selected language, else in the default language;
   // none when neither has it.
   std::optional<std::string> GetText(const std::string& key) const;
+  // GetText, or fallback when neither language has key.
+  std::string GetTextOr(const std::string& key, const std::string& fallback) const {
+    return GetText(key).value_or(fallback);
+  }
 
   // Selects lang when its texts were loaded (notifying SelectedLang); false and no change otherwise.
   bool SelectLang(const std::string& lang);

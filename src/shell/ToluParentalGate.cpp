@@ -109,9 +109,7 @@ void ToluParentalGate::Finish(bool passed) {
 }
 
 std::string ToluParentalGate::Text(const std::string& key, const char* fallback) const {
-  if (_locale != nullptr)
-    if (std::optional<std::string> text = _locale->GetText(key)) return *text;
-  return fallback;
+  return _locale != nullptr ? _locale->GetTextOr(key, fallback) : fallback;
 }
 
 std::string ToluParentalGate::ChallengeText() const {

@@ -49,6 +49,7 @@ struct AdSystemFixture : FixedFrameFixture<AdSystemFixture> {
     scenes->LoadSceneNow("Boot");
     ads = nuvo::NEngine::Instance()->GetSystem<nuvo::TBQAdSystem>();
     ASSERT_NE(ads, nullptr);
+    ads->prefs = store.get();
   }
   void Restart() {
     ads = nullptr;

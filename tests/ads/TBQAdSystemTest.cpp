@@ -5,8 +5,9 @@
 #include "ads/AdSystemFixture.h"
 #include "ads/NAdMobBanner.h"
 #include "ads/NAdMobManager.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/app/AppEvents.h"
 #include "platform/ads/HouseAdView.h"
-#include "platform/ads/HouseConsentForm.h"
 #include "platform/ads/IBannerView.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneObject.h"
@@ -136,32 +137,101 @@ TEST_F(TBQAdSystemTest, ALoadAnsweredForAnOlderRequestIsDropped) {
   EXPECT_TRUE(ads->IsRewardedReady());
 }
 
-TEST_F(TBQAdSystemTest, TheConsentAnswerDecidesAndIsRemembered) {
+TEST_F(TBQAdSystemTest, AFirstStartAsksNothingAndAGrownUpsAnswerDecidesAndIsRemembered) {
   serviceSettings.consentRequired = true;
-  for (const bool accept : {true, false}) {
-    SCOPED_TRACE(accept ? "yes" : "no");
-    LogCapture log;
-    Start();
-    Run(5.0F);
-    platform::HouseConsentForm* form = service->OpenConsentForm();
-    ASSERT_NE(form, nullptr) << "the first start asks";
-    EXPECT_FALSE(ads->IsRewardedReady()) << "no ad before the answer";
-    EXPECT_EQ(Count(log, "Rewarded ad failed to load with error: Ads may not be requested before the consent form"), 1);
+  Start();
+  Run(5.0F);
+  EXPECT_FALSE(platform::AppEvents::overlayUp) << "nothing covers the first start";
+  EXPECT_EQ(ads->Consent(), platform::ConsentAnswer::None);
+  EXPECT_TRUE(ads->IsRewardedReady()) << "house ads carry no tracking: they load before any answer";
+  EXPECT_TRUE(ads->AdsAllowed());
 
-    form->Answer(accept);
-    Run(10.0F);
-    EXPECT_EQ(ads->IsRewardedReady(), accept);
-    EXPECT_EQ(ads->IsAvailable(AdType::Interstitial), accept);
+  ads->SetConsent(platform::ConsentAnswer::Declined);
+  EXPECT_FALSE(ads->AdsAllowed());
+  Restart();  // the next run remembers the no: nothing loads
+  Run(10.0F);
+  EXPECT_EQ(ads->Consent(), platform::ConsentAnswer::Declined);
+  EXPECT_FALSE(ads->IsRewardedReady());
+  EXPECT_FALSE(ads->IsAvailable(AdType::Interstitial));
 
-    Restart();  // the next run: no form, the same outcome
-    Run(10.0F);
-    EXPECT_EQ(service->OpenConsentForm(), nullptr);
-    EXPECT_EQ(ads->IsRewardedReady(), accept);
+  ads->SetConsent(platform::ConsentAnswer::Accepted);  // changed in the same run: the units load again
+  Run(10.0F);
+  EXPECT_TRUE(ads->IsRewardedReady());
+  EXPECT_TRUE(ads->IsAvailable(AdType::Interstitial));
+  EXPECT_TRUE(ads->AdsAllowed());
+}
 
-    store->DeleteAll();
-    store->Save();
-    scenes.reset();
+TEST_F(TBQAdSystemTest, InterstitialsFollowThePacingWithAPlayClock) {
+  settings.pacing = {2, 180.0F, 180.0F};
+  settings.interstitial.delayLoad = 0.0F;
+  serviceSettings.closeDelay = 0.0F;
+  // Each step: seconds of play, then a round left (its number in the run); whether an ad shows.
+  struct Step {
+    const char* what;
+    float play;
+    int round;
+    bool shows;
+    void (*change)(nuvo::TBQAdSystem&);
+  };
+  const Step steps[] = {
+      {"launch: no round yet, no ad ever on its own", 30.0F, 0, false, nullptr},
+      {"the first round", 60.0F, 1, false, nullptr},
+      {"the second round", 60.0F, 2, true, nullptr},
+      {"a minute later", 60.0F, 3, false, nullptr},
+      {"still inside three minutes", 110.0F, 4, false, nullptr},
+      {"three minutes after the last", 15.0F, 5, true, nullptr},
+      {"ads off by a grown-up", 200.0F, 6, false, [](nuvo::TBQAdSystem& a) { a.SetHouseAdsOn(false); }},
+      {"ads on again", 1.0F, 7, true, [](nuvo::TBQAdSystem& a) { a.SetHouseAdsOn(true); }},
+      {"consent changed to no", 200.0F, 8, false,
+       [](nuvo::TBQAdSystem& a) { a.SetConsent(platform::ConsentAnswer::Declined); }},
+      {"consent changed to yes", 5.0F, 9, true,
+       [](nuvo::TBQAdSystem& a) { a.SetConsent(platform::ConsentAnswer::Accepted); }},
+  };
+  Start();
+  Run(2.0F);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.change != nullptr) step.change(*ads);
+    Run(step.play);
+    ASSERT_TRUE(ads->IsAvailable(AdType::Interstitial) || !step.shows) << "an ad is loaded when one should show";
+    const bool shown = step.round > 0 && ads->ShowInterstitialAfterRound(step.round, "american");
+    EXPECT_EQ(shown, step.shows);
+    EXPECT_EQ(service->OpenAd() != nullptr, step.shows);
+    if (service->OpenAd() != nullptr) {
+      service->OpenAd()->Close();
+      Run(1.0F);
+    }
   }
+}
+
+TEST_F(TBQAdSystemTest, TheKitchenJustPlayedIsNeverPromoted) {
+  settings.pacing = {1, 0.0F, 0.0F};
+  settings.interstitial.delayLoad = 0.0F;
+  serviceSettings.closeDelay = 0.0F;
+  serviceSettings.pictures = {{"promo/house/american", "A"}, {"promo/house/chinese", "C"}};
+  Start();
+  for (int round = 1; round <= 6; ++round) {
+    Run(3.0F);
+    ASSERT_TRUE(ads->ShowInterstitialAfterRound(round, "American"));
+    ASSERT_NE(service->OpenAd(), nullptr);
+    const platform::SceneObject* caption = service->OpenAd()->Owner().Find("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<platform::TextLabel>()->text, "C") << "round " << round;
+    EXPECT_NE(service->OpenAd()->Owner().Find("AdMark"), nullptr) << "marked as an ad";
+    service->OpenAd()->Close();
+  }
+}
+
+TEST_F(TBQAdSystemTest, WithTheAdsOffTheFreeRewardComesAtMostOnceEveryFewMinutes) {
+  settings.pacing = {2, 180.0F, 180.0F};
+  Start();
+  ads->SetHouseAdsOn(false);
+  EXPECT_TRUE(ads->TakeFreeReward()) << "at once the first time";
+  EXPECT_FALSE(ads->TakeFreeReward());
+  Run(179.0F);
+  EXPECT_FALSE(ads->TakeFreeReward());
+  Run(2.0F);
+  EXPECT_TRUE(ads->TakeFreeReward());
 }
 
 TEST_F(TBQAdSystemTest, BannerLoadsHiddenOnlyOnScreensThatAreNotTooLong) {

@@ -101,7 +101,6 @@ class CharactersTest : public ::testing::Test {
   }
   void SetUp() override {
     dataDir = data.Path();
-    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";
     platform::DataFolder::SetOverride(dataDir);
   }
   void TearDown() override {

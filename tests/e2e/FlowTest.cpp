@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -69,6 +70,11 @@
 #include "scenes/TKMSelectPanelTabDressUp.h"
 #include "scenes/TKMSelectPanelTabDressUpItem.h"
 #include "scenes/TKMSelectPanelTabProgressItem.h"
+#include "shell/ToluParentalGate.h"
+#include "shell/ToluConstants.h"
+#include "shell/ToluIconMoreGames.h"
+#include "scenes/panels/TKMParentsCorner.h"
+#include "platform/os/LinkOpener.h"
 #include "shell/ToluSceneLoader.h"
 #include "scenes/panels/TBQSettingsBtnToggle.h"
 #include "scenes/panels/TBQStoreAlert.h"
@@ -111,6 +117,8 @@ class FlowTest : public test_support::HeadlessGameTest {
     app::GameLaunch launch;
     launch.quit = [this] { application.RequestQuit(); };
     app::SetGameLaunch(std::move(launch));
+    platform::LinkOpener::Reset();
+    platform::LinkOpener::SetRecording(true);
     sceneLoads = application.Scenes().OnSceneLoaded.Add([this](platform::Scene&) { ++loads; });
     ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kSplashScene));
     ASSERT_EQ(ActiveScene().BuildIndex(), 0);
@@ -219,6 +227,47 @@ class FlowTest : public test_support::HeadlessGameTest {
     ASSERT_TRUE(RunUntil([&] { return OpenAd(root) == nullptr; }, 2.0F)) << root << " stays open";
   }
 
+  // The parental gate's card when it is up, else nullptr.
+  static tolu::ToluParentalGate* Gate() {
+    tolu::ToluParentalGate* gate = tolu::ToluParentalGate::Instance();
+    return gate != nullptr && gate->IsOpen() ? gate : nullptr;
+  }
+  // Answers the gate by tapping its keys as a grown-up reads them: the code, or with its last digit
+  // wrong. Either way the card goes.
+  void AnswerGateByTaps(bool right) {
+    tolu::ToluParentalGate* gate = Gate();
+    ASSERT_NE(gate, nullptr) << "no gate was asked";
+    const auto code = gate->Code();
+    for (std::size_t i = 0; i < code.size(); ++i) {
+      const bool last = i + 1 == code.size();
+      const int digit = last && !right ? (code[i] + 1) % tolu::ToluParentalGate::DigitCount : code[i];
+      SceneObject* key = gate->view->Find("Board/Key" + std::to_string(gate->KeyOf(digit)));
+      ASSERT_NE(key, nullptr);
+      Tap(*key);
+    }
+    Run(0.2F);
+    EXPECT_EQ(Gate(), nullptr);
+  }
+  // A button that leaves the game: its tap only asks the gate; the gate's close button and a wrong
+  // answer open nothing; the right answer opens the link expected() names just before that tap.
+  void LinkBehindTheGate(const SceneObject& button, const std::function<std::string()>& expected) {
+    const std::size_t before = platform::LinkOpener::Recorded().size();
+    Tap(button);
+    ASSERT_NE(Gate(), nullptr) << button.Name() << " asked no gate";
+    EXPECT_EQ(platform::LinkOpener::Recorded().size(), before) << "nothing opened before the answer";
+    Tap(*Gate()->view->Find("Board/BtnClose"));
+    EXPECT_EQ(Gate(), nullptr);
+    Tap(button);
+    ASSERT_NO_FATAL_FAILURE(AnswerGateByTaps(false));
+    EXPECT_EQ(platform::LinkOpener::Recorded().size(), before) << "nothing opened after a wrong answer";
+    const std::string url = expected();
+    ASSERT_FALSE(url.empty());
+    Tap(button);
+    ASSERT_NO_FATAL_FAILURE(AnswerGateByTaps(true));
+    ASSERT_EQ(platform::LinkOpener::Recorded().size(), before + 1);
+    EXPECT_EQ(platform::LinkOpener::Recorded().back(), url);
+  }
+
   // The round, played by the finger: whenever a customer waits at the counter, the ingredient the
   // bubble wants next, at a quick child's pace, until the round is over.
   void PlayRound(TKMGameController& round) {
@@ -268,6 +317,16 @@ class FlowTest : public test_support::HeadlessGameTest {
     ASSERT_TRUE(RunUntil([btnPlay] { return btnPlay->CanTap(); }, 10.0F));
     Run(0.5F);
     Shot("1-menu");
+    // The menu's ways out of the game: rate us, and each promoted game of the more-games icon.
+    SceneObject* rateUs = Find("Canvas/BtnRateUs");
+    ASSERT_NE(rateUs, nullptr);
+    ASSERT_NO_FATAL_FAILURE(LinkBehindTheGate(*rateUs, [] { return tolu::ToluConstants::RateUsUrl().Get(); }));
+    SceneObject* moreGames = Find("Canvas/MoreGamesSlot/MoreGames");
+    ASSERT_NE(moreGames, nullptr);
+    auto* icon = moreGames->GetComponent<tolu::ToluIconMoreGames>();
+    ASSERT_TRUE(RunUntil([icon] { return icon->icon->Owner().ActiveSelf() && !icon->IsMoving(); }, 5.0F));
+    ASSERT_NO_FATAL_FAILURE(LinkBehindTheGate(icon->icon->Owner(), [icon] { return icon->CurModel()->Url(); }));
+    EXPECT_EQ(Doc(TKMSystem::GameProgressPath), newPlayer);
     Tap("BtnPlay/Sprite", 0.0F);
     ASSERT_NO_FATAL_FAILURE(WaitForSelect());
     Run(0.5F);
@@ -291,6 +350,15 @@ class FlowTest : public test_support::HeadlessGameTest {
     ASSERT_TRUE(RunUntil([round] { return round->IsGameStarted.Value; }, 10.0F));
     Run(3.0F);
     Shot("2-round");
+    // The pause panel's more games, behind the gate; the round stays paused until resumed.
+    Tap("Canvas/Hud/BtnPause");
+    ASSERT_TRUE(round->IsPausedState.Value);
+    SceneObject* pauseMore = Find("Canvas/Pause/Panel/BtnMoreGames");
+    ASSERT_NE(pauseMore, nullptr);
+    ASSERT_NO_FATAL_FAILURE(LinkBehindTheGate(*pauseMore, [] { return tolu::ToluConstants::MoreGamesUrl().Get(); }));
+    EXPECT_TRUE(round->IsPausedState.Value);
+    Tap("Canvas/Pause/Panel/BtnResume");
+    ASSERT_TRUE(RunUntil([round] { return !round->IsPausedState.Value; }, 2.0F));
     ASSERT_NO_FATAL_FAILURE(PlayRound(*round));
     // Customers take turns at random: over a whole round every one of them comes to the counter.
     for (const auto* customer : round->AllCustomers) EXPECT_GT(customer->Likes, 0) << "a customer never came";
@@ -469,11 +537,45 @@ class FlowTest : public test_support::HeadlessGameTest {
     Shot("6-settings");
   }
 
-  // The reset button: no changes nothing on disk; yes starts the progress over and restarts the scene.
+  // The parents' corner, behind the gate from the settings panel: its choices saved in prefs.json.
+  void ParentsCorner() {
+    TKMSettings* settings = select->popSettings;
+    tolu::kitchen::mirel::TKMParentsCorner* corner = settings->parentsCorner;
+    ASSERT_NE(corner, nullptr);
+    const std::string coins = Text(TKMSystem::ProgressPath);
+    const std::string progress = Text(TKMSystem::GameProgressPath);
+    SceneObject* parents = settings->Owner().Find("Panel/BtnParents");
+    ASSERT_NE(parents, nullptr);
+    Tap(*parents);
+    ASSERT_NO_FATAL_FAILURE(AnswerGateByTaps(false));
+    EXPECT_FALSE(corner->IsOpen()) << "a wrong answer opens nothing";
+    Tap(*parents);
+    Shot("7-gate");
+    ASSERT_NO_FATAL_FAILURE(AnswerGateByTaps(true));
+    ASSERT_TRUE(corner->IsOpen());
+    Run(0.3F);
+    Shot("7-corner");
+    SceneObject& board = *corner->Owner().Find("Panel");
+    Tap(*board.Find("SwitchHouseAds"));
+    Tap(*board.Find("SwitchRelaxed"));
+    Tap(*board.Find("BtnConsentNo"));
+    Run(0.3F);
+    const json prefs = Doc("prefs.json");
+    EXPECT_EQ(prefs.value("ads.house", true), false) << prefs.dump();
+    EXPECT_EQ(prefs.value("play.relaxed", false), true);
+    EXPECT_EQ(prefs.value("ads.consent", 0), 2);
+    EXPECT_FALSE(ads->AdsAllowed());
+    EXPECT_EQ(Text(TKMSystem::ProgressPath), coins);
+    EXPECT_EQ(Text(TKMSystem::GameProgressPath), progress);
+  }
+
+  // The corner's reset: no changes nothing on disk; yes starts the progress over and restarts the
+  // scene; the corner's choices stay.
   void ResetNoThenYes() {
     TKMSettings* settings = select->popSettings;
-    SceneObject* reset = settings->Owner().Find("Panel/BtnReset");
+    SceneObject* reset = settings->parentsCorner->Owner().Find("Panel/BtnReset");
     ASSERT_NE(reset, nullptr);
+    const std::string prefs = Text("prefs.json");
     SceneObject* notifObj = Find("Canvas/Notif");
     ASSERT_NE(notifObj, nullptr);
     auto* notif = notifObj->GetComponent<tolu::ToluCookNotif>();
@@ -509,6 +611,7 @@ class FlowTest : public test_support::HeadlessGameTest {
     EXPECT_EQ(sys->Coins(), balance) << "the coins are kept";
     EXPECT_EQ(SavedCoins(), balance);
     EXPECT_EQ(Text(TKMSystem::SettingsPath), switches) << "the switches are kept";
+    EXPECT_EQ(Text("prefs.json"), prefs) << "the corner's choices are kept";
     SceneObject* level = Find("Canvas/Top/Level/Text");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->GetComponent<platform::TextLabel>()->text, "LEVEL 1");
@@ -534,6 +637,7 @@ TEST_F(FlowTest, AFirstStartPlayedThroughByTapsSavesEveryStep) {
   ASSERT_NO_FATAL_FAILURE(BuyAndWear());
   ASSERT_NO_FATAL_FAILURE(CoinShopAds());
   ASSERT_NO_FATAL_FAILURE(SwitchesOff());
+  ASSERT_NO_FATAL_FAILURE(ParentsCorner());
   ASSERT_NO_FATAL_FAILURE(ResetNoThenYes());
 }
 

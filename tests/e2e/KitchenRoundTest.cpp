@@ -177,7 +177,6 @@ class KitchenRoundTest : public ::testing::Test {
     dataDir = fs::temp_directory_path() / ("lk-e2e-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
-    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";  // no consent form over the round
     platform::DataFolder::SetOverride(dataDir);
   }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz/FuzzDocument.h"
-#include "input_ui/StringExt.h"
+#include "core/StringExt.h"
 #include "kitchen/rules/TKGameConfig.h"
 #include "kitchen/rules/TKProgressGameModel.h"
 

@@ -52,12 +52,10 @@ def install(build, prefix):
 
 
 def data_folder(parent, name):
-    """A fresh data folder whose preferences hold the ads' consent (else the consent form covers the game)."""
+    """A fresh, empty data folder: a first start."""
     folder = os.path.join(parent, name)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    with open(os.path.join(folder, "prefs.json"), "w") as f:
-        f.write('{"ads.consent":1}')
     return folder
 
 

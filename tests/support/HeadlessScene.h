@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for tests that run scenes in-process on the headless backend: the built assets
-// (LK_BUILD_ASSETS_DIR of the test program), a drawing headless backend of a chosen size, a data folder
-// of the test's own holding only the answer to the ads' consent question (so no form covers the scene),
+// (LK_BUILD_ASSETS_DIR of the test program), a drawing headless backend of a chosen size, an empty data
+// folder of the test's own (a first start),
 // frames stepped by the headless frame time, and taps through pointer events at a UI object's screen
 // position. The scenes are the test's own to register; HeadlessGame.h adds the game's data and scenes.
 
@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -68,7 +67,6 @@ class HeadlessSceneTest : public ::testing::Test {
     dataDir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
-    std::ofstream(dataDir / "prefs.json") << R"({"ads.consent":1})";
     platform::DataFolder::SetOverride(dataDir);
   }
 

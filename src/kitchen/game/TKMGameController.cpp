@@ -118,8 +118,9 @@ void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   _links.emplace_back(sceneStarter.OnStartSceneController().Add([this](nuvo::ISceneStarter&) { StartGame(); }));
 
   // A round stops when the child cannot play it: the window lost the focus, the app went to the
-  // background, or an ad or the consent form covers the kitchen. The pause panel is then open, so
-  // coming back is one tap on resume.
+  // background, or an ad covers the kitchen. The pause panel is then open, so coming back is one tap
+  // on resume. An ad that already covers the round as it begins (one shown as the last round was
+  // left) only holds its start: the countdown begins when the ad closes, with no pause panel.
   _links.emplace_back(platform::AppEvents::OnFocusChanged.Add([this](bool hasFocus) {
     if (!hasFocus) PauseForInterruption();
   }));
@@ -127,7 +128,11 @@ void TKMGameController::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
     if (paused) PauseForInterruption();
   }));
   _links.emplace_back(platform::AppEvents::OnOverlayChanged.Add([this](bool up) {
-    if (up) PauseForInterruption();
+    if (up && !_heldByOverlay) PauseForInterruption();
+    if (!up && _heldByOverlay) {
+      _heldByOverlay = false;
+      BeginCountdown();
+    }
   }));
 }
 
@@ -141,7 +146,6 @@ void TKMGameController::PauseForInterruption() {
 
 void TKMGameController::StartGame() {
   if (_curMode == nullptr) return;
-  if (platform::AppEvents::overlayUp) PauseForInterruption();
   const TKGameModeModel& origin = _curMode->Origin();
   const TKProgressGameModeModel& progress = _curMode->Progress();
   EndingModel = TKGameEndingModel{};
@@ -165,7 +169,14 @@ void TKMGameController::StartGame() {
   }));
   hudTimer->SetText(std::to_string(seconds));
   hudTimer->AnimateShow();
+  if (platform::AppEvents::overlayUp) {
+    _heldByOverlay = true;
+    return;
+  }
+  BeginCountdown();
+}
 
+void TKMGameController::BeginCountdown() {
   if (_sfx != nullptr) _sfx->Play("ready");
   txtIntro->SetText(ToluTexts::Get("ready", "READY"));
   _delayStartGame.emplace(kStartDelay);

@@ -163,6 +163,8 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   // round starts when the scene has started.
   void InitSceneController(nuvo::ISceneStarter& sceneStarter) override;
   void StartGame();
+  // "READY", and "GO" StartDelay seconds later.
+  void BeginCountdown();
   void OnTapHudIngred(TKMGameHudIngred& button) override;
   // Opens the pause panel (the pause button), closes it (the resume button).
   void Pause();
@@ -215,6 +217,8 @@ class TKMGameController : public platform::Component, public nuvo::ISceneControl
   bool _startPending = false;
   // The focus went (or the app left, or an overlay came) while the pause panel slid.
   bool _pauseAfterSlide = false;
+  // The round was set up under an ad and waits for it to close before its countdown.
+  bool _heldByOverlay = false;
   std::vector<platform::ScopedConnection> _links;
 };
 

@@ -176,7 +176,10 @@ std::string TKMSystem::AddCurLvlProgress(int deltaCustomer) {
 int TKMSystem::OnGameDone() {
   ++_playCounter;
   SaveGameProgress();
-  if (_ads != nullptr) _ads->Show(nuvo::AdType::Interstitial, nullptr, nullptr);
+  if (_ads != nullptr) {
+    const TKGameModeBundleModel* played = CurBundle();
+    _ads->ShowInterstitialAfterRound(_playCounter, played != nullptr ? played->Origin().id : std::string());
+  }
   return _playCounter;
 }
 

@@ -118,8 +118,8 @@ class TKMSystem : public platform::Component, public ISettingsProvider {
   int TaughtOrders() const { return _gameProgress.taught > 0 ? _gameProgress.taught : 0; }
   // One more such order, saved.
   void AddTaughtOrder();
-  // Counts a finished round, saves the progress and asks the ad system for an interstitial (it decides
-  // whether one shows). The new PlayCounter.
+  // Counts a finished round, saves the progress and offers the ad system an interstitial after it (its
+  // rules decide whether one shows; the cuisine just played is not promoted). The new PlayCounter.
   int OnGameDone();
   // Starts the progress over, keeping the coins, the settings and CurModeIdx; saved.
   void ResetGame();

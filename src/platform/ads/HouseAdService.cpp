@@ -1,11 +1,12 @@
 #include "platform/ads/HouseAdService.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "platform/ads/HouseBannerStrip.h"
 #include "platform/ads/HouseBannerView.h"
-#include "platform/ads/HouseConsentForm.h"
 #include "platform/ads/HouseFullScreenAd.h"
 #include "platform/app/AppEvents.h"
 #include "platform/render/ImageLoaders.h"
@@ -40,10 +41,6 @@ HouseAdService::~HouseAdService() {
     ForgetView();
     view->Dismiss();
   }
-  if (HouseConsentForm* form = _form) {
-    ForgetForm();
-    form->Dismiss();
-  }
 }
 
 PreferenceStore& HouseAdService::Store() const { return _store != nullptr ? *_store : Preferences::Store(); }
@@ -73,7 +70,16 @@ ConsentAnswer HouseAdService::StoredConsent() const {
 }
 
 bool HouseAdService::CanRequestAds() const {
-  return !_settings.consentRequired || StoredConsent() == ConsentAnswer::Accepted;
+  return !_settings.consentRequired || StoredConsent() != ConsentAnswer::Declined;
+}
+
+void HouseAdService::SetConsent(ConsentAnswer answer) {
+  switch (answer) {
+    case ConsentAnswer::Accepted: Store().SetInt(_settings.consentKey, kStoredAccepted); break;
+    case ConsentAnswer::Declined: Store().SetInt(_settings.consentKey, kStoredDeclined); break;
+    case ConsentAnswer::None: Store().DeleteKey(_settings.consentKey); break;
+  }
+  Store().Save();
 }
 
 void HouseAdService::RequestConsentInfoUpdate(ResultHandler onDone) {
@@ -90,51 +96,12 @@ void HouseAdService::RequestConsentInfoUpdate(ResultHandler onDone) {
 }
 
 void HouseAdService::LoadAndShowConsentFormIfRequired(ResultHandler onDismissed) {
-  _notices.Post([weak = weak_from_this(), onDismissed = std::move(onDismissed)]() mutable {
+  _notices.Post([weak = weak_from_this(), onDismissed = std::move(onDismissed)] {
     auto self = weak.lock();
-    if (!self) return;
-    auto answer = [&onDismissed](std::optional<AdError> error) {
-      if (onDismissed) onDismissed(error);
-    };
-    if (!self->_consentUpdated) return answer(AdError{"The consent information was not updated first."});
-    if (!self->_settings.consentRequired || self->StoredConsent() != ConsentAnswer::None) return answer(std::nullopt);
-    if (self->_form != nullptr) return answer(AdError{"The consent form is already open."});
-    self->OpenConsentForm(std::move(onDismissed));
+    if (!self || !onDismissed) return;
+    if (!self->_consentUpdated) return onDismissed(AdError{"The consent information was not updated first."});
+    onDismissed(std::nullopt);  // house ads need no form
   });
-}
-
-void HouseAdService::OpenConsentForm(ResultHandler onDismissed) {
-  SceneManager* scenes = SceneManager::Active();
-  if (scenes == nullptr) {
-    if (onDismissed) onDismissed(AdError{"There is no scene to show the consent form in."});
-    return;
-  }
-  HouseConsentForm& form = HouseConsentForm::Open(scenes->PersistentScene(), _settings);
-  _form = &form;
-  Cover(true);
-  // Shared by both links: whichever comes first answers, once.
-  auto pending = std::make_shared<ResultHandler>(std::move(onDismissed));
-  auto reply = [this, pending](std::optional<AdError> error) {
-    ResultHandler handler = std::exchange(*pending, nullptr);
-    if (handler) _notices.Post([handler = std::move(handler), error] { handler(error); });
-  };
-  _formLinks.push_back(form.OnAnswered.Add([this, reply](ConsentAnswer answer) {
-    Store().SetInt(_settings.consentKey, answer == ConsentAnswer::Accepted ? kStoredAccepted : kStoredDeclined);
-    Store().Save();
-    ForgetForm();
-    reply(std::nullopt);
-  }));
-  _formLinks.push_back(form.OnGone.Add([this, reply] {
-    ForgetForm();
-    reply(AdError{"The consent form was closed without an answer."});
-  }));
-}
-
-void HouseAdService::ForgetForm() {
-  const bool wasOpen = _form != nullptr;
-  _form = nullptr;
-  _formLinks.clear();
-  if (wasOpen) Cover(false);
 }
 
 void HouseAdService::Cover(bool covered) {
@@ -154,9 +121,7 @@ std::optional<AdError> HouseAdService::LoadRefusal(const std::string& unitId) co
   if (IsBlank(unitId)) return AdError{"The ad unit id is empty."};
   if (_settings.failLoads) return AdError{_settings.failMessage};
   if (!CanRequestAds()) {
-    return AdError{StoredConsent() == ConsentAnswer::Declined
-                       ? "Ads may not be requested: the consent form was answered no."
-                       : "Ads may not be requested before the consent form is answered."};
+    return AdError{"Ads may not be requested: a grown-up answered no."};
   }
   return std::nullopt;
 }
@@ -167,6 +132,25 @@ const HouseAdPicture& HouseAdService::NextPicture() {
   const HouseAdPicture& picture = _settings.pictures[_nextPicture % _settings.pictures.size()];
   ++_nextPicture;
   return picture;
+}
+
+bool HouseAdService::IsAvoided(const HouseAdPicture& picture) const {
+  if (_avoided.empty()) return false;
+  const std::string_view sprite = picture.sprite;
+  const std::size_t slash = sprite.rfind('/');
+  const std::string_view id = slash == std::string_view::npos ? sprite : sprite.substr(slash + 1);
+  return id.size() == _avoided.size() && std::equal(id.begin(), id.end(), _avoided.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+const HouseAdPicture& HouseAdService::ShownPicture(const HouseAdPicture& picture) {
+  if (!IsAvoided(picture)) return picture;
+  for (std::size_t tries = 0; tries < _settings.pictures.size(); ++tries) {
+    const HouseAdPicture& next = NextPicture();
+    if (!IsAvoided(next)) return next;
+  }
+  return picture;  // every picture promotes it: show what was loaded
 }
 
 void HouseAdService::LoadInterstitial(const std::string& unitId, LoadHandler onLoaded) {
@@ -222,12 +206,12 @@ void HouseAdService::PostShowFailed(const std::shared_ptr<HouseFullScreenAd>& ad
 void HouseAdService::ShowFullScreen(const std::shared_ptr<HouseFullScreenAd>& ad,
                                     IFullScreenAd::RewardHandler onReward) {
   if (!ad->CanShowAd()) return PostShowFailed(ad, "The ad was already shown.");
-  if (_view != nullptr || _form != nullptr) return PostShowFailed(ad, "Another full-screen ad or form is open.");
+  if (_view != nullptr) return PostShowFailed(ad, "Another full-screen ad is open.");
   SceneManager* scenes = SceneManager::Active();
   if (scenes == nullptr) return PostShowFailed(ad, "There is no scene to show the ad in.");
 
   ad->_shown = true;
-  HouseAdView& view = HouseAdView::Open(scenes->PersistentScene(), ad->Kind(), ad->Picture(), _settings);
+  HouseAdView& view = HouseAdView::Open(scenes->PersistentScene(), ad->Kind(), ShownPicture(ad->Picture()), _settings);
   _view = &view;
   _viewAd = ad.get();
   if (_pauseWhileShowing) Cover(true);
@@ -258,7 +242,7 @@ void HouseAdService::ForgetView() {
   _view = nullptr;
   _viewAd = nullptr;
   _viewLinks.clear();
-  if (wasOpen && _form == nullptr) Cover(false);
+  if (wasOpen) Cover(false);
 }
 
 }  // namespace platform

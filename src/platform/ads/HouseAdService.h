@@ -1,11 +1,12 @@
 #pragma once
 // The desktop advertising service: "house ads" that promote the game's own cuisines and the promoted
 // games. A load succeeds after settings.loadDelay seconds with the next promotion picture (in turn),
-// or fails (settings.failLoads, an empty unit id, or no consent). Showing a full-screen ad opens a
-// HouseAdView in the persistent scene; a banner is a HouseBannerStrip, hidden until shown. The
-// consent form opens at the first start and its answer is kept in the preference store; ads may be
-// requested only after a yes (or when the settings ask for no consent). Nothing is ever shown on its
-// own: an ad opens only when its Show is called.
+// or fails (settings.failLoads, an empty unit id, or a grown-up's no). Showing a full-screen ad opens
+// a HouseAdView in the persistent scene; a banner is a HouseBannerStrip, hidden until shown. House
+// ads carry no tracking and ask for nothing personal, so they need no consent form: nothing asks the
+// child at the first start. The grown-up's answer, given in the game (SetConsent), is kept in the
+// preference store; a no stops every load (unless the settings ask for no consent at all). Nothing is
+// ever shown on its own: an ad opens only when its Show is called.
 //
 // Everything is answered from Update, the per-frame pump: a load once its delay has passed, every
 // other step on the next Update. No operation calls back from inside itself.
@@ -27,7 +28,6 @@ namespace platform {
 
 class HouseBannerStrip;
 class HouseBannerView;
-class HouseConsentForm;
 class HouseFullScreenAd;
 class PreferenceStore;
 
@@ -59,6 +59,11 @@ class HouseAdService final : public IAdService, public std::enable_shared_from_t
   void RequestConsentInfoUpdate(ResultHandler onDone) override;
   void LoadAndShowConsentFormIfRequired(ResultHandler onDismissed) override;
   bool CanRequestAds() const override;
+  ConsentAnswer Consent() const override { return StoredConsent(); }
+  // Remembers answer in the preference store and saves it at once.
+  void SetConsent(ConsentAnswer answer) override;
+  // A picture whose sprite's last path part is id (case aside) is passed over when an ad opens.
+  void AvoidPromotionOf(std::string id) override { _avoided = std::move(id); }
   void LoadInterstitial(const std::string& unitId, LoadHandler onLoaded) override;
   void LoadRewarded(const std::string& unitId, LoadHandler onLoaded) override;
   std::shared_ptr<IBannerView> CreateBanner(const std::string& unitId, BannerSize size,
@@ -70,8 +75,6 @@ class HouseAdService final : public IAdService, public std::enable_shared_from_t
   ConsentAnswer StoredConsent() const;
   // The full-screen ad on the screen, or nullptr.
   HouseAdView* OpenAd() const { return _view; }
-  // The consent form on the screen, or nullptr.
-  HouseConsentForm* OpenConsentForm() const { return _form; }
   // Loads requested and not answered yet.
   std::size_t PendingLoads() const { return _loads.size(); }
   // Notices waiting for the next Update.
@@ -93,13 +96,14 @@ class HouseAdService final : public IAdService, public std::enable_shared_from_t
   // Why a load for unitId fails now; none when it succeeds.
   std::optional<AdError> LoadRefusal(const std::string& unitId) const;
   const HouseAdPicture& NextPicture();
+  // picture, or when it promotes what is avoided, the next picture in turn that does not.
+  const HouseAdPicture& ShownPicture(const HouseAdPicture& picture);
+  bool IsAvoided(const HouseAdPicture& picture) const;
 
   void ShowFullScreen(const std::shared_ptr<HouseFullScreenAd>& ad, IFullScreenAd::RewardHandler onReward);
   void DismissFullScreen(const HouseFullScreenAd& ad);
   void PostShowFailed(const std::shared_ptr<HouseFullScreenAd>& ad, std::string message);
   void ForgetView();
-  void OpenConsentForm(ResultHandler onDismissed);
-  void ForgetForm();
   // Raises AppEvents::OnOverlayChanged when the covered state changes.
   void Cover(bool covered);
   HouseBannerStrip* OpenBannerStrip(BannerPosition position, const HouseAdPicture& picture);
@@ -114,11 +118,10 @@ class HouseAdService final : public IAdService, public std::enable_shared_from_t
   bool _covering = false;
   bool _consentUpdated = false;
   std::size_t _nextPicture = 0;
+  std::string _avoided;
   HouseAdView* _view = nullptr;
   const HouseFullScreenAd* _viewAd = nullptr;
   std::vector<ScopedConnection> _viewLinks;
-  HouseConsentForm* _form = nullptr;
-  std::vector<ScopedConnection> _formLinks;
 };
 
 }  // namespace platform

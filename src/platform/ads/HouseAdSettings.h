@@ -32,7 +32,7 @@ struct HouseAdSettings {
   float closeDelay = kMaxCloseDelay;
   // Seconds a rewarded ad must stay open for its reward to be granted.
   float rewardedDuration = 10.0F;
-  // Ask for consent at the first start; without it ads may always be requested.
+  // A grown-up's no (SetConsent) stops every load; without it ads may always be requested.
   bool consentRequired = true;
   // The consent information update fails (for tests).
   bool failConsentUpdate = false;

@@ -37,6 +37,8 @@ HouseAdView& HouseAdView::Open(Scene& scene, Kind kind, const HouseAdPicture& pi
   Image& image = house_ad::AddImage(root, "Picture", {0.5F, 0.5F}, {1100.0F, 600.0F}, {0.0F, 40.0F}, kPicture);
   house_ad::ShowPicture(image, picture);
   house_ad::AddLabel(root, "Caption", picture.caption, {0.5F, 0.5F}, {1600.0F, 100.0F}, {0.0F, -330.0F}, 64.0F);
+  // Every full-screen ad says what it is, whatever it shows.
+  house_ad::AddLabel(root, "AdMark", kAdMark, {0.5F, 1.0F}, {300.0F, 110.0F}, {0.0F, -70.0F}, 72.0F);
   view._countdown = &house_ad::AddLabel(root, "Countdown", "", {0.0F, 1.0F}, {200.0F, 110.0F}, {40.0F, -40.0F}, 72.0F);
   HouseAdButton& close =
       house_ad::AddButton(root, "Close", "X", {1.0F, 1.0F}, {110.0F, 110.0F}, {-40.0F, -40.0F}, kButton);

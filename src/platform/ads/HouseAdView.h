@@ -1,6 +1,7 @@
 #pragma once
 // The desktop service's full-screen ad: a root object with its own canvas above the game, holding a
-// panel that takes every press, a promotion picture with its caption, a countdown and a close button.
+// panel that takes every press, the mark kAdMark, a promotion picture with its caption, a countdown
+// and a close button.
 // The close button works once closeDelay seconds (at most 5) have passed. A rewarded view grants its
 // reward once it has been open for rewardedDuration seconds; closing it earlier grants nothing.
 // Time is the frame's dt of the view's own update, so a headless run is exact. A tap on the close
@@ -21,6 +22,8 @@ struct HouseAdSettings;
 class HouseAdView : public Component {
  public:
   enum class Kind { Interstitial = 0, Rewarded = 1 };
+  // The word at the top of every view: an ad always says that it is one.
+  static constexpr const char* kAdMark = "AD";
 
   // Builds and opens a view as a new root of scene; the view removes its object when it closes.
   static HouseAdView& Open(Scene& scene, Kind kind, const HouseAdPicture& picture, const HouseAdSettings& settings);

@@ -36,11 +36,21 @@ class IAdService {
 
   // Refreshes what the service knows of the player's consent.
   virtual void RequestConsentInfoUpdate(ResultHandler onDone) = 0;
-  // Shows the consent form when the player has not answered it yet; onDismissed runs once it was
-  // answered, or at once (on the next Update) when no form was needed.
+  // Shows the service's own consent form when it must have one before any ad; onDismissed runs once
+  // it was answered, or on the next Update when no form was needed. A game for children never lets
+  // the service ask the child: the grown-up answers in the game, behind its parental gate
+  // (SetConsent), and until then only ads that carry no tracking may be requested.
   virtual void LoadAndShowConsentFormIfRequired(ResultHandler onDismissed) = 0;
-  // Whether ads may be requested: the consent step is settled.
+  // Whether ads may be requested now.
   virtual bool CanRequestAds() const = 0;
+  // The grown-up's answer to whether the game may show ads, remembered by the service; None: not
+  // answered yet.
+  virtual ConsentAnswer Consent() const = 0;
+  virtual void SetConsent(ConsentAnswer answer) = 0;
+
+  // A hint for the full-screen ads shown from now on: promote nothing whose id is id (the kitchen
+  // just played); "" drops the hint. A service that chooses no content of its own ignores it.
+  virtual void AvoidPromotionOf(std::string id) = 0;
 
   // Loads one interstitial for the unit id.
   virtual void LoadInterstitial(const std::string& unitId, LoadHandler onLoaded) = 0;

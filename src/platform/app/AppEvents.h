@@ -19,7 +19,7 @@ class AppEvents {
   static inline Event<int> OnDigitKey;
   // The keyboard's Escape (or a phone's back button) was pressed.
   static inline Event<> OnBackKey;
-  // A full-screen overlay of the system's (an ad, the ads consent form) opened (true) or closed
+  // A full-screen overlay of the system's (an ad) opened (true) or closed
   // (false) over the game; a round pauses while one is up, as when the focus is lost.
   static inline Event<bool> OnOverlayChanged;
   // Whether such an overlay is up now (kept by whoever raises OnOverlayChanged).

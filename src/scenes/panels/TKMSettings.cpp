@@ -8,16 +8,14 @@
 #include "core/ISceneStarter.h"
 #include "core/NEngine.h"
 #include "kitchen/game/TKMSystem.h"
-#include "kitchen/game/ToluCookNotif.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/NLocaleSystem.h"
-#include "shell/NTaskQueue.h"
-#include "shell/ToluSceneLoader.h"
 #include "scenes/panels/TBQSettingsBtnToggle.h"
+#include "scenes/panels/TKMParentsCorner.h"
+#include "shell/ToluParentalGate.h"
 #include "tween/NBezierCurve.h"
 
 namespace tolu::kitchen::mirel {
@@ -30,14 +28,15 @@ void TKMSettings::Init(nuvo::ISceneStarter& starter, platform::Camera* renderCam
   if (engine != nullptr) {
     _settings = engine->GetSystem<ISettingsProvider>(true);
     _sys = engine->GetSystem<TKMSystem>(true);
-    _sceneLoader = engine->GetSystem<NTaskQueue>(true);
-    _locale = engine->GetSystem<nuvo::NLocaleSystem>(false);
   }
   _sfxManager = starter.GetController<ISceneAudioController>(true);
-  _notif = starter.GetController<ToluCookNotif>(true);
 
   Bind(btnBgm, true);
   Bind(btnSfx, false);
+  if (parentsCorner != nullptr) {
+    parentsCorner->Init(starter);
+    _cornerLink = parentsCorner->OnClosed.Add([this] { RefreshSwitches(); });
+  }
 
   if (panel != nullptr) {
     _initPos = panel->GetTransform().Position().XY();
@@ -89,22 +88,24 @@ void TKMSettings::Move(platform::Vec2 fromPos, platform::Vec2 controlPos, platfo
   });
 }
 
-void TKMSettings::ResetGame() {
-  if (_notif == nullptr) {
-    platform::Log::Error("TKMSettings: no notification box to ask the reset question in");
+void TKMSettings::OpenParentsCorner() {
+  PlayTapSfx();
+  if (parentsCorner == nullptr) return;
+  ToluParentalGate* gate = ToluParentalGate::Instance();
+  if (gate == nullptr) {
+    platform::Log::Error("TKMSettings: no parental gate before the parents' corner");
     return;
   }
-  _notif->ShowYesNo(
-      ResetQuestion(),
-      [this] {
-        if (_sys != nullptr) _sys->ResetGame();
-        if (_sceneLoader != nullptr) {
-          nuvo::NCoreExt::RestartScene(*_sceneLoader);
-        } else {
-          platform::Log::Error("TKMSettings: no scene loader to restart the scene with");
-        }
-      },
-      [this] { _notif->Hide(NotifHideDuration, 0.0F); });
+  gate->Ask([corner = parentsCorner] { corner->Show(); });
+}
+
+void TKMSettings::RefreshSwitches() {
+  if (_settings == nullptr) return;
+  for (auto [toggle, value] : {std::pair{btnBgm, _settings->IsBgmOn().Value}, std::pair{btnSfx, _settings->IsSfxOn().Value}}) {
+    if (toggle == nullptr) continue;
+    toggle->IsEnable.Value = value;
+    toggle->Set(value, true);
+  }
 }
 
 void TKMSettings::PlayTapSfx() {
@@ -154,12 +155,6 @@ void TKMSettings::PlacePanel(platform::Vec2 pos) {
 
 void TKMSettings::SetBackdropAlpha(float alpha) {
   if (bg != nullptr) bg->color.a = alpha;
-}
-
-std::string TKMSettings::ResetQuestion() const {
-  if (_locale != nullptr)
-    if (std::optional<std::string> text = _locale->GetText(ResetQuestionKey)) return *text;
-  return ResetQuestionText;
 }
 
 }  // namespace tolu::kitchen::mirel

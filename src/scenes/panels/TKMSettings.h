@@ -1,16 +1,16 @@
 #pragma once
 // The settings pop-up of the menu and the select scene: a backdrop that dims the scene, and a panel
-// with the music and sound switches, the reset button and the close button. The panel drops in from
+// with the music and sound switches, the button of the parents' corner (behind the parental gate:
+// the reset of the game and the ads choices live there) and the close button. The panel drops in from
 // just above the screen along a curve that bounces into its place, and leaves through the bottom;
 // every move takes MoveDuration seconds and Show / Hide are ignored while one runs. The switches
 // write straight into the player's settings, which the audio follows, and save them at once.
 //
-// The scene binds its settings button to Show, the close button to Hide and the reset button to
-// ResetGame, and calls Init when it starts.
+// The scene binds its settings button to Show, the close button to Hide and the parents' button to
+// OpenParentsCorner, and calls Init when it starts.
 
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
@@ -19,8 +19,7 @@
 
 namespace nuvo {
 class ISceneStarter;
-class NLocaleSystem;
-}  // namespace nuvo
+}
 namespace platform {
 class Camera;
 class Image;
@@ -29,13 +28,12 @@ class RectTransform;
 namespace tolu {
 class ISceneAudioController;
 class ISettingsProvider;
-class NTaskQueue;
-class ToluCookNotif;
 }  // namespace tolu
 
 namespace tolu::kitchen::mirel {
 
 class TBQSettingsBtnToggle;
+class TKMParentsCorner;
 class TKMSystem;
 
 class TKMSettings : public platform::Component {
@@ -51,7 +49,8 @@ class TKMSettings : public platform::Component {
   static constexpr float Bounce = 2.0F;
   // Seconds the question box takes to go when the player answers no.
   static constexpr float NotifHideDuration = 0.1F;
-  // The reset question's locale key, and its text when the locale lacks it.
+  // The reset question's locale key, and its text when the locale lacks it (asked in the parents'
+  // corner).
   static constexpr const char* ResetQuestionKey = "reset_game_question";
   static constexpr const char* ResetQuestionText = "ARE YOU SURE TO RESET GAME AND START OVER?";
 
@@ -61,9 +60,11 @@ class TKMSettings : public platform::Component {
   platform::RectTransform* panel = nullptr;
   TBQSettingsBtnToggle* btnSfx = nullptr;
   TBQSettingsBtnToggle* btnBgm = nullptr;
+  // The parents' corner the parents' button opens (scene data; Init initialises it).
+  TKMParentsCorner* parentsCorner = nullptr;
 
-  // Takes the settings, the game system and the scene loader from the engine, the scene's sound
-  // player and notification box from starter; sets the switches to the settings and follows them;
+  // Takes the settings and the game system from the engine, the scene's sound player from starter;
+  // initialises the parents' corner; sets the switches to the settings and follows them;
   // remembers the panel's world position as its place, moves the panel above the screen and
   // deactivates this object. renderCamera is the camera that draws the panel.
   void Init(nuvo::ISceneStarter& starter, platform::Camera* renderCamera);
@@ -74,9 +75,10 @@ class TKMSettings : public platform::Component {
   // Closes: plays SfxMove and drops the panel out through the bottom while the backdrop clears, then
   // deactivates this object. Ignored during a move.
   void Hide();
-  // Asks the reset question in the scene's notification box: yes resets the game's progress and
-  // restarts the scene behind the loader's overlay; no closes the box in NotifHideDuration seconds.
-  void ResetGame();
+  // Asks the parental gate first; its right answer opens the parents' corner over the panel.
+  void OpenParentsCorner();
+  // Puts the switches where the settings are now, without a sound (after the corner changed them).
+  void RefreshSwitches();
   void PlayTapSfx();
   // Writes the settings ("sts.json").
   void Save();
@@ -104,20 +106,17 @@ class TKMSettings : public platform::Component {
   void PlacePanel(platform::Vec2 pos);
   void SetBackdropAlpha(float alpha);
   void Bind(TBQSettingsBtnToggle* toggle, bool isBgm);
-  std::string ResetQuestion() const;
 
   nuvo::ISceneStarter* _starter = nullptr;
   ISettingsProvider* _settings = nullptr;
   TKMSystem* _sys = nullptr;
   ISceneAudioController* _sfxManager = nullptr;
-  NTaskQueue* _sceneLoader = nullptr;
-  ToluCookNotif* _notif = nullptr;
-  nuvo::NLocaleSystem* _locale = nullptr;
   platform::Camera* _cam = nullptr;
   std::optional<nuvo::InterpolationFloat> _tw;
   platform::Vec2 _initPos;
   platform::ScopedConnection _bgmLink;
   platform::ScopedConnection _sfxLink;
+  platform::ScopedConnection _cornerLink;
 };
 
 }  // namespace tolu::kitchen::mirel

@@ -66,18 +66,34 @@ void TKMStore::Show(bool flag) {
 }
 
 void TKMStore::WatchAdForCoins() {
+  // A grown-up turned the ads off: the reward comes without an ad, now and then, so the shop is never
+  // a dead end.
+  if (_ads != nullptr && !_ads->AdsAllowed()) {
+    if (_ads->TakeFreeReward()) {
+      GiveReward();
+    } else {
+      ShowAlert(Text(FreeRewardLaterKey, FreeRewardLaterText));
+    }
+    return;
+  }
   if (_ads != nullptr && _ads->IsRewardedReady()) {
-    _ads->WatchAd([this] {
-      if (_sfx != nullptr) _sfx->Play(SfxCoins);
-      if (_sys != nullptr) _sys->ChangeCoins(RewardCoins, true);
-    });
+    _ads->WatchAd([this] { GiveReward(); });
     return;
   }
+  ShowAlert(Text(AdsNotReadyKey, AdsNotReadyText));
+}
+
+void TKMStore::GiveReward() {
+  if (_sfx != nullptr) _sfx->Play(SfxCoins);
+  if (_sys != nullptr) _sys->ChangeCoins(RewardCoins, true);
+}
+
+void TKMStore::ShowAlert(const std::string& text) {
   if (alert == nullptr) {
-    platform::Log::Warn("TKMStore: no rewarded ad is ready and there is no alert line to say so");
+    platform::Log::Warn("TKMStore: no alert line to say: " + text);
     return;
   }
-  alert->SetText(AdsNotReadyMessage()).Show();
+  alert->SetText(text).Show();
 }
 
 bool TKMStore::IsVisible() const { return viewGroup != nullptr && viewGroup->Owner().ActiveSelf(); }
@@ -87,10 +103,8 @@ bool TKMStore::IsAnimating() const {
                      [](const TBQStorePanelAnim* anim) { return anim != nullptr && anim->IsAnimating(); });
 }
 
-std::string TKMStore::AdsNotReadyMessage() const {
-  if (_locale != nullptr)
-    if (std::optional<std::string> text = _locale->GetText(AdsNotReadyKey)) return *text;
-  return AdsNotReadyText;
+std::string TKMStore::Text(const char* key, const char* fallback) const {
+  return _locale != nullptr ? _locale->GetTextOr(key, fallback) : fallback;
 }
 
 }  // namespace tolu::kitchen::mirel

@@ -40,6 +40,9 @@ class TKMStore : public platform::Component, public nuvo::ISystem {
   // The alert's locale key when no rewarded ad is loaded, and its text when the locale lacks it.
   static constexpr const char* AdsNotReadyKey = "ads_not_ready";
   static constexpr const char* AdsNotReadyText = "ADS NOT READY YET";
+  // The alert when the ads are off and the reward without an ad was given a short while ago.
+  static constexpr const char* FreeRewardLaterKey = "free_coins_later";
+  static constexpr const char* FreeRewardLaterText = "MORE COINS SOON";
 
   // Scene data: the view's group (its object's active flag is the view's visibility), its animated
   // panels, its coin counter and its alert line.
@@ -66,14 +69,17 @@ class TKMStore : public platform::Component, public nuvo::ISystem {
   void Show(bool flag);
   // The watch-an-ad button: with a rewarded ad loaded, shows it, and the reward notice (only a
   // watched ad gives one) plays SfxCoins and adds RewardCoins with notification; without one, the
-  // alert says so.
+  // alert says so. With the ads turned off by a grown-up (house ads off, or consent refused) the
+  // reward comes without an ad, at most once every few minutes of play (the alert says when not).
   void WatchAdForCoins();
 
   bool IsVisible() const;
   bool IsAnimating() const;
 
  private:
-  std::string AdsNotReadyMessage() const;
+  void GiveReward();
+  void ShowAlert(const std::string& text);
+  std::string Text(const char* key, const char* fallback) const;
 
   TKMSystem* _sys = nullptr;
   nuvo::TBQAdSystem* _ads = nullptr;

@@ -1,3 +1,4 @@
+#include "platform/app/AppEvents.h"
 #include "platform/ads/HouseAdService.h"
 
 #include <gtest/gtest.h>
@@ -93,12 +94,13 @@ TEST_F(HouseAdServiceTest, LoadFailuresCarryTheirMessage) {
   const Case cases[] = {
       {"configured failure", true, false, "unit", "No house ad is available."},
       {"blank unit id", false, false, "  ", "The ad unit id is empty."},
-      {"consent not answered", false, true, "unit", "Ads may not be requested before the consent form is answered."},
+      {"a grown-up answered no", false, true, "unit", "Ads may not be requested: a grown-up answered no."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     service->Settings().failLoads = c.failLoads;
     service->Settings().consentRequired = c.consentRequired;
+    service->SetConsent(c.consentRequired ? platform::ConsentAnswer::Declined : platform::ConsentAnswer::None);
     for (const bool rewarded : {false, true}) {
       const LoadOutcome outcome = Load(rewarded, c.unitId);
       EXPECT_FALSE(outcome.ad);
@@ -222,7 +224,7 @@ TEST_F(HouseAdServiceTest, ShowFailsWhileAnotherAdIsOpenAndTheLaterAdStaysShowab
   EXPECT_EQ(service->OpenAd(), open);
   EXPECT_TRUE(journal.notices.empty()) << "the failure waits for the pump";
   Frame();
-  EXPECT_EQ(journal.notices, (std::vector<std::string>{"failed: Another full-screen ad or form is open."}));
+  EXPECT_EQ(journal.notices, (std::vector<std::string>{"failed: Another full-screen ad is open."}));
   EXPECT_TRUE(second->CanShowAd());
 }
 
@@ -312,6 +314,40 @@ TEST_F(HouseAdServiceTest, EitherSideMayGoFirst) {
   other.reset();
   EXPECT_EQ(lateService->OpenAd(), nullptr);
   lateService->Update(kDt);
+}
+
+TEST_F(HouseAdServiceTest, AFirstStartAsksNothingAndTheGrownUpsAnswerDecidesAndIsRemembered) {
+  service->Settings().consentRequired = true;
+  // The provider's consent step at a first start: no form, nothing covers the game, ads may load.
+  std::optional<std::optional<std::string>> step;
+  service->RequestConsentInfoUpdate([&](const std::optional<AdError>& error) {
+    ASSERT_FALSE(error);
+    service->LoadAndShowConsentFormIfRequired(
+        [&](const std::optional<AdError>& e) { step = e ? std::optional<std::string>(e->message) : std::nullopt; });
+  });
+  RunUntil([&] { return step.has_value(); });
+  EXPECT_EQ(*step, std::nullopt);
+  EXPECT_FALSE(platform::AppEvents::overlayUp);
+  EXPECT_EQ(service->Consent(), platform::ConsentAnswer::None);
+  EXPECT_TRUE(service->CanRequestAds()) << "house ads carry no tracking";
+  EXPECT_TRUE(Load(false).ad);
+
+  struct Case {
+    platform::ConsentAnswer answer;
+    bool loads;
+  };
+  for (const Case c : {Case{platform::ConsentAnswer::Declined, false}, Case{platform::ConsentAnswer::Accepted, true},
+                       Case{platform::ConsentAnswer::Declined, false}, Case{platform::ConsentAnswer::None, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    service->SetConsent(c.answer);
+    Restart();  // the answer is in prefs.json for the next run
+    service = platform::HouseAdService::Create(service ? service->Settings() : platform::HouseAdSettings{}, store.get());
+    service->Settings().consentRequired = true;
+    service->Settings().loadDelay = 0.1F;
+    EXPECT_EQ(service->Consent(), c.answer);
+    EXPECT_EQ(service->CanRequestAds(), c.loads);
+    EXPECT_EQ(static_cast<bool>(Load(true).ad), c.loads);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "platform/ads/HouseAdFixture.h"
 #include "platform/ads/HouseAdService.h"
 #include "platform/ads/HouseAdView.h"
-#include "platform/ads/HouseConsentForm.h"
 #include "platform/device/Screen.h"
 #include "platform/input/PointerEventSystem.h"
 #include "platform/render/Camera.h"
@@ -65,23 +64,6 @@ TEST_F(HouseAdTapTest, TheCloseButtonTakesATapOnceItWorks) {
   EXPECT_EQ(service->OpenAd(), nullptr);
   Frame();
   EXPECT_EQ(closed, 1);
-}
-
-TEST_F(HouseAdTapTest, TheConsentButtonsAnswer) {
-  for (const bool accept : {true, false}) {
-    service->Settings().consentRequired = true;
-    store->DeleteAll();
-    service->RequestConsentInfoUpdate([this](const auto& error) {
-      if (!error) service->LoadAndShowConsentFormIfRequired({});
-    });
-    Run(0.5F);
-    platform::HouseConsentForm* form = service->OpenConsentForm();
-    ASSERT_NE(form, nullptr);
-    Tap(ScreenCentre(accept ? *form->AcceptButton() : *form->DeclineButton()));
-    EXPECT_EQ(service->OpenConsentForm(), nullptr);
-    EXPECT_EQ(service->StoredConsent(), accept ? platform::ConsentAnswer::Accepted : platform::ConsentAnswer::Declined);
-    Frame();
-  }
 }
 
 }  // namespace

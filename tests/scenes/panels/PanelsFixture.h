@@ -26,6 +26,7 @@
 #include "content/ui/Notification.h"
 #include "content/ui/Screen.h"
 #include "core/NEngine.h"
+#include "content/panels/ParentalGateView.h"
 #include "support/ParentalGateSupport.h"
 #include "core/SceneStarter.h"
 #include "kitchen/game/TKMSystem.h"
@@ -111,7 +112,7 @@ class PanelsTest : public ::testing::Test {
       systems.push_back(tolu::TDZAudioManager::Template("theme"));
     }
     systems.push_back(tolu::ToluSceneLoader::Template());
-    systems.push_back(lktest::BareParentalGate());
+    systems.push_back(content::ParentalGateTemplate());
     systems.push_back(platform::Template::Create(
         "Locale", [](platform::SceneObject& o) { o.AddComponent<nuvo::NLocaleSystem>(); }));
     if (withShop) systems.push_back(shopTemplate);

@@ -11,6 +11,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/ToluParentalGate.h"
+#include "scenes/panels/TKMParentsCorner.h"
 #include "scenes/panels/TKMSettings.h"
 #include "scenes/panels/TKMStore.h"
 #include "scenes/panels/ToluHudRateUs.h"
@@ -75,13 +77,31 @@ TEST_P(PanelsRenderTest, TheSettingsPanelAndTheCoinShopAreDrawnInsideTheScreen) 
   Step(20);
   SceneObject& board = settings->panel->Owner();
   ExpectInsideSafeArea(board);
-  for (const char* piece : {"BtnClose", "BtnReset", "SwitchMusic", "SwitchSound"}) ExpectInsideSafeArea(*board.Find(piece));
+  for (const char* piece : {"BtnClose", "BtnParents", "SwitchMusic", "SwitchSound"}) ExpectInsideSafeArea(*board.Find(piece));
   Shoot("settings");
 
-  settings->ResetGame();
+  TapAt(*board.Find("BtnParents"));
+  auto* gate = tolu::ToluParentalGate::Instance();
+  ASSERT_TRUE(gate->IsOpen());
+  Step(2);
+  SceneObject& card = *gate->view->Find("Board");
+  ExpectInsideSafeArea(card);
+  for (const char* piece : {"BtnClose", "Key0", "Key4", "Key5", "Key9", "Challenge"}) ExpectInsideSafeArea(*card.Find(piece));
+  Shoot("gate");
+  for (int digit : gate->Code()) TapAt(*card.Find(("Key" + std::to_string(gate->KeyOf(digit))).c_str()));
+  ASSERT_TRUE(settings->parentsCorner->IsOpen()) << "the keys' taps answered the gate";
+  Step(2);
+  SceneObject& corner = *settings->parentsCorner->Owner().Find("Panel");
+  ExpectInsideSafeArea(corner);
+  for (const char* piece : {"BtnClose", "BtnReset", "SwitchHouseAds", "SwitchRelaxed", "BtnConsentNo", "Lang_pt", "Statement"})
+    ExpectInsideSafeArea(*corner.Find(piece));
+  Shoot("corner");
+
+  settings->parentsCorner->ResetGame();
   StepUntil([&] { return !notif->IsAnimating(); });
   Shoot("reset");
   notif->ForceHide();
+  settings->parentsCorner->Hide();
   settings->Hide();
   StepUntil([&] { return !settings->IsAnimating(); });
 

@@ -17,6 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ToluConstants.h"
+#include "scenes/panels/TKMParentsCorner.h"
+#include "shell/ToluParentalGate.h"
 #include "scenes/panels/TBQSettingsBtnToggle.h"
 #include "scenes/panels/TKMSettings.h"
 #include "scenes/panels/ToluHudRateUs.h"
@@ -36,6 +38,14 @@ class SettingsPanelTest : public lktest::PanelsTest {
   void Open() {
     settings->Show();
     StepUntil([this] { return !settings->IsAnimating(); });
+  }
+  // Opens the panel and the parents' corner through the gate; the corner's board.
+  SceneObject& OpenCorner() {
+    Open();
+    TapAt(Find("BtnParents"));
+    EXPECT_TRUE(lktest::AnswerGate());
+    EXPECT_TRUE(settings->parentsCorner->IsOpen());
+    return *settings->parentsCorner->Owner().Find("Panel");
   }
   SceneObject& Find(const char* path) const {
     SceneObject* obj = settings->panel->Owner().Find(path);
@@ -157,8 +167,19 @@ TEST_F(SettingsPanelTest, ResetAnsweredNoClosesTheQuestionInATenthAndChangesNoth
   sys->AddCurLvlProgress(3);
   ASSERT_TRUE(sys->SaveGameProgress());
   const std::string saved = ReadSaved("gp.json");
+  // The corner, and so the reset, is behind the gate: a wrong answer or a close opens nothing.
   Open();
-  TapAt(Find("BtnReset"));
+  for (const bool close : {false, true}) {
+    TapAt(Find("BtnParents"));
+    ASSERT_TRUE(tolu::ToluParentalGate::Instance()->IsOpen());
+    if (close) {
+      tolu::ToluParentalGate::Instance()->Close();
+    } else {
+      ASSERT_TRUE(lktest::AnswerGate(false));
+    }
+    EXPECT_FALSE(settings->parentsCorner->IsOpen());
+  }
+  TapAt(*OpenCorner().Find("BtnReset"));
   ASSERT_TRUE(notif->IsVisible());
   EXPECT_EQ(notif->txt->text, "ARE YOU SURE TO RESET GAME AND START OVER?");
   StepUntil([this] { return !notif->IsAnimating(); });
@@ -174,14 +195,14 @@ TEST_F(SettingsPanelTest, ResetAnsweredNoClosesTheQuestionInATenthAndChangesNoth
   EXPECT_EQ(menuLoads, 1);
   EXPECT_FALSE(loader->IsBusy());
   EXPECT_TRUE(settings->Owner().ActiveSelf()) << "the panel stays open";
+  EXPECT_TRUE(settings->parentsCorner->IsOpen()) << "and the corner over it";
 }
 
 TEST_F(SettingsPanelTest, ResetAnsweredYesResetsTheProgressAndReloadsTheSceneBehindTheOverlay) {
   StartSettings();
   sys->AddCurLvlProgress(3);
   ASSERT_TRUE(sys->SaveGameProgress());
-  Open();
-  TapAt(Find("BtnReset"));
+  TapAt(*OpenCorner().Find("BtnReset"));
   StepUntil([this] { return !notif->IsAnimating(); });
 
   TapAt(*notif->btnYes);
