@@ -22,12 +22,17 @@ Three kinds of recipe (every key not listed is an error):
   music   {"kind": "music", "about": "...", "tempo": beats a minute, "beats_per_bar": n,
            "chords": "C Am F G", "instruments": {NAME: INSTRUMENT}, "parts": [PART, ...], "level": dB}
           One chord a bar; the bars make one loop. INSTRUMENT = {"wave": "sine", "ring": s, "attack": s,
-          "gain": dB, "overtones": [[ratio, dB], ...], "effects": "..."}: every note sounds for `ring`
-          seconds, decaying exponentially. PART = {"instrument": NAME, "gain": dB, and either
+          "sustain": s, "gain": dB, "overtones": [[ratio, dB], ...], "effects": "..."}: every note
+          sounds for `ring` seconds: it rises over `attack`, holds for `sustain` (default 0) and then
+          decays exponentially. PART = {"instrument": NAME, "gain": dB, and either
           "pattern": "0:1 2:0.5 r:0.5 ..." (chord tones by index from the root at "octave", played in
           every bar) or "notes": "E5:1 G5:1 r:2 | ..." (one group of notes a bar, "|" between bars)};
           a token is a chord-tone index or note and its length in beats, "r" a rest. Notes still
           ringing at the end of the loop are mixed into its start, so the track loops without a seam.
+          A longer piece has "sections": {NAME: {"chords": "...", "parts": [PART, ...]}} and a "form"
+          ("A A B A") that lays them end to end, in place of "chords"; the top-level "parts" (patterns)
+          then play in every section, each section's own parts (its melody) in that section only. A
+          bar played again is made once.
 
 Every clip is made the same on every run (sox runs with -R, no dither) and starts at once. Effects and
 voices lose their DC and rumble (a 30 Hz high-pass), fade in and out over a few milliseconds so they
@@ -63,6 +68,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import wave
 from array import array
 
@@ -86,12 +92,14 @@ VOICES_FILE = "voices.json"
 KEYS = {
     "effect": {"kind", "about", "layers", "effects", "level", "fade_out"},
     "voice": {"kind", "about", "text", "voice", "pitch", "speed", "effects", "level"},
-    "music": {"kind", "about", "tempo", "beats_per_bar", "chords", "instruments", "parts", "level"},
+    "music": {"kind", "about", "tempo", "beats_per_bar", "chords", "instruments", "parts", "sections", "form",
+              "level"},
 }
 LAYER_KEYS = {"synth", "at", "gain", "envelope", "effects"}
 VOICE_KEYS = {"about", "espeak", "pitch", "speed", "effects", "level"}
-INSTRUMENT_KEYS = {"wave", "ring", "attack", "gain", "overtones", "effects"}
+INSTRUMENT_KEYS = {"wave", "ring", "attack", "sustain", "gain", "overtones", "effects"}
 PART_KEYS = {"instrument", "gain", "pattern", "octave", "notes"}
+SECTION_KEYS = {"chords", "parts"}
 CHORD_QUALITIES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "maj7": (0, 4, 7, 11),
                    "m7": (0, 3, 7, 10), "6": (0, 4, 7, 9), "sus2": (0, 2, 7), "sus4": (0, 5, 7),
                    "add9": (0, 4, 7, 14)}
@@ -463,6 +471,37 @@ def parse_tokens(where, group, beats, resolve):
     return events
 
 
+def section_notes(at, part, instruments, chords, beats, beat, bar_frames, first_bar):
+    """The notes of one part over one section's chords, as (start frame, instrument, semitone from A4,
+    part gain), the section starting at bar first_bar of the loop."""
+    check_keys(at, part, PART_KEYS)
+    instrument = text(at, part, "instrument")
+    if instrument not in instruments:
+        raise RecipeError(f"{at}: no instrument {instrument!r}")
+    gain = number(at, part, "gain", 0.0, -40.0, 12.0)
+    if ("pattern" in part) == ("notes" in part):
+        raise RecipeError(f"{at}: give either \"pattern\" or \"notes\"")
+    bars = len(chords)
+    if "pattern" in part:
+        octave = int(number(at, part, "octave", 4, 0, 7))
+        pattern = text(at, part, "pattern")
+        for token in pattern.split():
+            if not re.fullmatch(r"(r|-?[0-9]+):.*", token):
+                raise RecipeError(f"{at}: {token!r} in a pattern is a chord-tone index or r and a length")
+        groups = [pattern] * bars
+        resolvers = [lambda p, c=chord: chord_tone(c, octave, int(p)) for chord in chords]
+    else:
+        groups = text(at, part, "notes").split("|")
+        if len(groups) != bars:
+            raise RecipeError(f"{at}: {len(groups)} bars of notes for {bars} chords")
+        resolvers = [lambda p: note_semitone(at, p)] * bars
+    notes = []
+    for bar, (group, resolve) in enumerate(zip(groups, resolvers)):
+        for offset, semitone in parse_tokens(f"{at}, bar {bar + 1}", group, beats, resolve):
+            notes.append(((first_bar + bar) * bar_frames + int(round(offset * beat * RATE)), instrument, semitone, gain))
+    return notes
+
+
 def make_music(recipe, out, work, voices):
     where = recipe.source
     data = recipe.data
@@ -474,43 +513,53 @@ def make_music(recipe, out, work, voices):
         raise RecipeError(f"{where}: a bar must be a whole number of samples; "
                           f"{tempo:g} beats a minute gives {bar_frames:.2f}")
     bar_frames = int(round(bar_frames))
-    chords = [parse_chord(where, token) for token in text(where, data, "chords").split()]
-    bars = len(chords)
     instruments = data.get("instruments")
     if not isinstance(instruments, dict) or not instruments:
         raise RecipeError(f"{where}: \"instruments\" must name at least one instrument")
     for name, instrument in instruments.items():
         check_keys(f"{where}: instrument {name}", instrument, INSTRUMENT_KEYS)
 
-    # Every note as (start frame, instrument, semitone from A4, part gain).
-    notes = []
-    parts = data.get("parts")
-    if not isinstance(parts, list) or not parts:
-        raise RecipeError(f"{where}: \"parts\" must be a list of at least one part")
-    for index, part in enumerate(parts):
-        at = f"{where}: part {index + 1}"
-        check_keys(at, part, PART_KEYS)
-        instrument = text(at, part, "instrument")
-        if instrument not in instruments:
-            raise RecipeError(f"{at}: no instrument {instrument!r}")
-        gain = number(at, part, "gain", 0.0, -40.0, 12.0)
-        if ("pattern" in part) == ("notes" in part):
-            raise RecipeError(f"{at}: give either \"pattern\" or \"notes\"")
-        if "pattern" in part:
-            octave = int(number(at, part, "octave", 4, 0, 7))
-            groups = [text(at, part, "pattern")] * bars
-            resolvers = [lambda p, c=chord: chord_tone(c, octave, int(p)) for chord in chords]
-            for token in groups[0].split():
-                if not re.fullmatch(r"(r|-?[0-9]+):.*", token):
-                    raise RecipeError(f"{at}: {token!r} in a pattern is a chord-tone index or r and a length")
-        else:
-            groups = text(at, part, "notes").split("|")
-            if len(groups) != bars:
-                raise RecipeError(f"{at}: {len(groups)} bars of notes for {bars} chords")
-            resolvers = [lambda p: note_semitone(at, p)] * bars
-        for bar, (group, resolve) in enumerate(zip(groups, resolvers)):
-            for offset, semitone in parse_tokens(f"{at}, bar {bar + 1}", group, beats, resolve):
-                notes.append((bar * bar_frames + int(round(offset * beat * RATE)), instrument, semitone, gain))
+    # The loop as sections laid end to end: either one section (top-level "chords" and "parts") or
+    # named "sections" played in the order of "form", each with its chords and its own parts, the
+    # top-level "parts" (patterns) playing in all of them.
+    common = data.get("parts", [])
+    if not isinstance(common, list):
+        raise RecipeError(f"{where}: \"parts\" must be a list of parts")
+    if "sections" in data or "form" in data:
+        if "chords" in data:
+            raise RecipeError(f"{where}: give \"chords\" inside each section when there are sections")
+        sections = data.get("sections")
+        if not isinstance(sections, dict) or not sections:
+            raise RecipeError(f"{where}: \"sections\" must name at least one section")
+        form = text(where, data, "form").split()
+        if not form:
+            raise RecipeError(f"{where}: \"form\" must name at least one section")
+        for name in form:
+            if name not in sections:
+                raise RecipeError(f"{where}: the form names {name!r}, which is not a section")
+        for name, section in sections.items():
+            check_keys(f"{where}: section {name}", section, SECTION_KEYS)
+        played = [(f"{where}: section {name}", sections[name]) for name in form]
+    else:
+        played = [(where, {"chords": data.get("chords"), "parts": []})]
+
+    # Every note as (start frame, instrument, semitone from A4, part gain), and the chords bar by bar.
+    notes, chords = [], []
+    for at_section, section in played:
+        section_chords = [parse_chord(at_section, token) for token in text(at_section, section, "chords").split()]
+        if not section_chords:
+            raise RecipeError(f"{at_section}: \"chords\" must name at least one chord")
+        own = section.get("parts", [])
+        if not isinstance(own, list):
+            raise RecipeError(f"{at_section}: \"parts\" must be a list of parts")
+        first_bar = len(chords)
+        chords += section_chords
+        for index, part in enumerate(common + own):
+            at = f"{at_section}: part {index + 1}"
+            notes += section_notes(at, part, instruments, section_chords, beats, beat, bar_frames, first_bar)
+    if not notes:
+        raise RecipeError(f"{where}: \"parts\" must hold at least one note")
+    bars = len(chords)
 
     ring_frames = 0
     for instrument in instruments.values():
@@ -523,17 +572,20 @@ def make_music(recipe, out, work, voices):
         wave_type = text(where, instrument, "wave", "sine")
         ring = number(where, instrument, "ring", 1.0)
         attack = number(where, instrument, "attack", 0.005, 0.001, 0.5)
+        sustain = number(where, instrument, "sustain", 0.0, 0.0, max(0.0, ring - attack - 0.05))
         overtones = [[1.0, 0.0]] + list(instrument.get("overtones", []))
         frequency = 440.0 * 2.0 ** (semitone / 12.0)
         tones, weights = [], []
         for ratio, level in overtones:
             tones += [wave_type, f"{frequency * ratio:.3f}"]
             weights.append(f"{len(weights) + 1}v{10 ** (level / 20):.4f}")
+        # Turned down before the instrument's effects: a filter's overshoot on a full-scale square or
+        # noise would clip.
         gain = number(where, instrument, "gain", 0.0, -40.0, 0.0) + part_gain - 24
         return sox("-r", str(RATE), "-c", str(len(overtones)), "-n", "-c", "1", "-p",
                    "synth", f"{ring:.4f}", *tones, "remix", ",".join(weights),
-                   "fade", "q", f"{attack:.4f}", "0", "0", "fade", "l", "0", "0", f"{ring - attack:.4f}",
-                   *words(where, instrument.get("effects", "")), "gain", f"{gain:.2f}",
+                   "fade", "q", f"{attack:.4f}", "0", "0", "fade", "l", "0", "0", f"{ring - attack - sustain:.4f}",
+                   "gain", f"{gain:.2f}", *words(where, instrument.get("effects", "")),
                    "pad", f"{start}s")
 
     # One file a bar (its notes, ringing on into the next bar), then the bars laid end to end on two
@@ -542,6 +594,11 @@ def make_music(recipe, out, work, voices):
         file = os.path.join(work, f"bar{bar}.wav")
         inside = [n for n in notes if n[0] // bar_frames == bar]
         commands = [note_command(start - bar * bar_frames, *rest) for start, *rest in inside]
+        key = tuple(tuple(c) for c in commands)
+        with rendered_lock:
+            first = rendered.setdefault(key, file)
+        if first != file:
+            return first
         length = 2 * bar_frames
         if not commands:
             run(sox("-r", str(RATE), "-n", "-c", "1", "-b", "32", file, "trim", "0", f"{length}s"), where)
@@ -552,6 +609,8 @@ def make_music(recipe, out, work, voices):
             run(sox(*inputs, "-b", "32", file, "pad", "0", f"{length}s", "trim", "0", f"{length}s"), where)
         return file
 
+    # A bar played again (a repeated section) is made once: its file serves every bar with the same notes.
+    rendered, rendered_lock = {}, threading.Lock()
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         files = list(pool.map(render_bar, range(bars)))
     tracks = []
@@ -679,7 +738,8 @@ def check(out_root, recipes):
     """Prints every built clip with its length and levels, and each music loop's seam; returns the
     problems: a clip a recipe makes that is missing, an effect or voice peaking above the headroom,
     keeping DC or opening with a burst, effects and voices further apart by RMS than RMS_SPREAD or a
-    voice above the effects, music shorter than MUSIC_LENGTH or dipping or stepping at its seam."""
+    voice above the effects, music shorter than MUSIC_LENGTH, dipping (3 dB) or stepping at its seam,
+    falling to a near gap anywhere (a second 8 dB under the median) or keeping DC."""
     problems = []
     rows = []
     for recipe in recipes:
@@ -723,6 +783,10 @@ def check(out_root, recipes):
             r["notes"].append(f"peak above {MUSIC_PEAK_DBFS:g} dBFS")
         if across < -3.0:
             r["notes"].append("its level dips at the seam")
+        if lowest < -8.0:
+            r["notes"].append("a second of it falls to a near gap")
+        if abs(r["dc"]) > DC_LIMIT:
+            r["notes"].append("DC offset")
         if step > 1.0:
             r["notes"].append("a step at the seam")
 

@@ -189,7 +189,7 @@ std::vector<platform::TemplatePtr> SystemTemplates() {
   return {
       platform::Template::Create("NLocaleSystem", [](platform::SceneObject& root) { root.AddComponent<nuvo::NLocaleSystem>(); }),
       tolu::kitchen::mirel::TKMSystem::Template(GameConfig(), Launch().cuisine),
-      tolu::TDZAudioManager::Template("theme"),
+      tolu::TDZAudioManager::Template(""),
       nuvo::NAudioSystem::Template(),
       nuvo::NAlertSystem::Template(),
       nuvo::AdSystemTemplate::Create(nuvo::NAdsSettings::Load()),

@@ -49,8 +49,9 @@ class FakeSettings : public platform::Component, public tolu::ISettingsProvider 
   }
 };
 
-// A 16-bit mono 8000 Hz WAV of a quiet square wave lasting `seconds` (a whole number of samples).
-inline void WriteWav(const std::filesystem::path& file, double seconds) {
+// A 16-bit mono 8000 Hz WAV of a quiet square wave lasting `seconds` (a whole number of samples),
+// naming `genre` in a RIFF INFO list when it is not empty.
+inline void WriteWav(const std::filesystem::path& file, double seconds, const std::string& genre = "") {
   std::filesystem::create_directories(file.parent_path());
   const auto frames = static_cast<std::uint32_t>(seconds * 8000.0 + 0.5);
   const std::uint32_t dataBytes = frames * 2;
@@ -62,8 +63,19 @@ inline void WriteWav(const std::filesystem::path& file, double seconds) {
     out.put(static_cast<char>(v & 0xFF));
     out.put(static_cast<char>(v >> 8));
   };
+  std::string info;
+  if (!genre.empty()) {
+    std::string value = genre + '\0';
+    if (value.size() % 2 != 0) value += '\0';
+    const auto size = static_cast<std::uint32_t>(value.size());
+    info = "LIST" + std::string(4, '\0') + "INFOIGNR" + std::string(4, '\0') + value;
+    for (int i = 0; i < 4; ++i) {
+      info[4 + static_cast<std::size_t>(i)] = static_cast<char>(((size + 12) >> (8 * i)) & 0xFFU);
+      info[16 + static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFFU);
+    }
+  }
   out << "RIFF";
-  u32(36 + dataBytes);
+  u32(36 + dataBytes + static_cast<std::uint32_t>(info.size()));
   out << "WAVEfmt ";
   u32(16);
   u16(1);  // PCM
@@ -75,6 +87,7 @@ inline void WriteWav(const std::filesystem::path& file, double seconds) {
   out << "data";
   u32(dataBytes);
   for (std::uint32_t i = 0; i < frames; ++i) u16((i / 20) % 2 != 0 ? 0x0400 : 0xFC00);
+  out << info;
 }
 
 class AudioTest : public ::testing::Test {
@@ -116,7 +129,9 @@ class AudioTest : public ::testing::Test {
     manager.LoadSceneNow("Boot");
     return *nuvo::NEngine::Instance();
   }
-  void AddClip(const std::string& path, double seconds) { WriteWav(folder.Path() / (path + ".wav"), seconds); }
+  void AddClip(const std::string& path, double seconds, const std::string& genre = "") {
+    WriteWav(folder.Path() / (path + ".wav"), seconds, genre);
+  }
   // Frames as the app runs them: the device advances, then the engine and the scene update.
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {

@@ -34,8 +34,10 @@ class RecordingGlobalSfx : public platform::Component, public tolu::IGlobalAudio
     played.push_back(name);
     return true;
   }
+  void PlayBgm(const std::string& name) override { music.push_back(name); }
   int Count(const std::string& name) const { return static_cast<int>(std::count(played.begin(), played.end(), name)); }
   std::vector<std::string> played;
+  std::vector<std::string> music;  // the places' tracks asked for, in order
 };
 
 }  // namespace lktest

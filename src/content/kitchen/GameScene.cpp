@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/ToluPlaceMusic.h"
 #include "audio/ToluSceneSfxManager.h"
 #include "characters/TChBuilderConfigLoader.h"
 #include "content/BotHand.h"
@@ -24,6 +25,7 @@
 #include "content/kitchen/KitchenRoundRunner.h"
 #include "content/kitchen/OrderBubble.h"
 #include "content/kitchen/ServingTray.h"
+#include "content/kitchen/PlaceMusic.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
 #include "input_ui/NParticlePool.h"
@@ -193,6 +195,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   SceneObject& sfxObj = scene.CreateObject("SceneSfx");
   auto& sfx = sfxObj.AddComponent<tolu::ToluSceneSfxManager>();
   sfx.audioSource = &sfxObj.AddComponent<platform::AudioSource>();
+  sfxObj.AddComponent<tolu::ToluPlaceMusic>().choose = KitchenMusic;
 
   nuvo::NParticlePool& fx = BuildKitchenFx(scene);
 

@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "audio/ToluPlaceMusic.h"
 #include "content/MoreGamesIcon.h"
 #include "content/kitchen/KitchenHud.h"
+#include "content/kitchen/PlaceMusic.h"
 #include "content/ui/Sprites.h"
 #include "content/ui/Widgets.h"
 #include "input_ui/NTappableUI.h"
@@ -259,6 +261,7 @@ platform::TemplatePtr EndingTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("Ending", [](SceneObject& root) {
     ui::StretchRect(root);
     auto& ending = root.AddComponent<mirel::TKMGameEnding>();
+    root.AddComponent<tolu::ToluPlaceMusic>().bgm = kEndingMusic;
     SceneObject& veil = ui::AddChild(root, "Veil");
     auto& veilImage = veil.AddComponent<Image>();
     veilImage.color = kVeil;

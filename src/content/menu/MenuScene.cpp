@@ -1,6 +1,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/ui/Notification.h"
 
+#include "audio/ToluPlaceMusic.h"
 #include "audio/ToluSceneSfxManager.h"
 #include "characters/TChBuilderConfigLoader.h"
 #include "content/BackgroundCover.h"
@@ -13,6 +14,7 @@
 #include "content/menu/MenuAutoPlayer.h"
 #include "content/ui/Widgets.h"
 #include "content/panels/SettingsPanel.h"
+#include "content/kitchen/PlaceMusic.h"
 #include "core/SceneStarter.h"
 #include "kitchen/game/TBQHudCoins.h"
 #include "kitchen/game/ToluCookNotif.h"
@@ -173,6 +175,7 @@ void BuildMenu(platform::Scene& scene, const MenuSceneOptions& options) {
   SceneObject& sfxObj = scene.CreateObject("SceneSfx");
   auto& sfx = sfxObj.AddComponent<tolu::ToluSceneSfxManager>();
   sfx.audioSource = &sfxObj.AddComponent<platform::AudioSource>();
+  sfxObj.AddComponent<tolu::ToluPlaceMusic>().bgm = kMenuMusic;
 
   if (options.autoplay) {
     auto& bot = scene.CreateObject("AutoPlayer").AddComponent<MenuAutoPlayer>();

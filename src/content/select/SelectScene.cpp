@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/ToluPlaceMusic.h"
 #include "audio/ToluSceneSfxManager.h"
 #include "characters/TChBuilderConfigLoader.h"
 #include "content/BackgroundCover.h"
@@ -17,6 +18,7 @@
 #include "content/panels/SettingsPanel.h"
 #include "content/select/SelectAutoPlayer.h"
 #include "content/select/SelectTemplates.h"
+#include "content/kitchen/PlaceMusic.h"
 #include "content/ui/Widgets.h"
 #include "core/SceneStarter.h"
 #include "input_ui/NParticlePool.h"
@@ -285,6 +287,7 @@ void BuildSelect(platform::Scene& scene, const SelectSceneOptions& options) {
   SceneObject& sfxObj = scene.CreateObject("SceneSfx");
   auto& sfx = sfxObj.AddComponent<tolu::ToluSceneSfxManager>();
   sfx.audioSource = &sfxObj.AddComponent<platform::AudioSource>();
+  sfxObj.AddComponent<tolu::ToluPlaceMusic>().bgm = kMenuMusic;
   SceneObject& fxObj = scene.CreateObject("Fx");
   auto& fx = fxObj.AddComponent<nuvo::NParticlePool>();
   fx.templates.push_back({PoofTemplate(), mirel::TKMSelectController::FxWear, 2, true});

@@ -72,6 +72,32 @@ std::optional<SoundFacts> ReadWav(std::span<const std::uint8_t> bytes, std::stri
   return SoundFacts{static_cast<std::int64_t>(length / static_cast<Uint32>(frameBytes)), spec.freq, spec.channels};
 }
 
+// The genre a WAV names in its RIFF INFO list (IGNR), or "" when it names none. Chunks are walked
+// from the header on; a chunk that runs past the end ends the walk.
+std::string ReadWavGenre(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kChunkHeader = 8;
+  std::size_t at = 12;
+  while (at + kChunkHeader <= bytes.size()) {
+    const std::size_t size = ReadLittleEndian(bytes, at + 4, 4);
+    const std::size_t body = at + kChunkHeader;
+    if (size > bytes.size() - body) break;
+    if (StartsWith(bytes, at, "LIST") && size >= 4 && StartsWith(bytes, body, "INFO")) {
+      std::size_t entry = body + 4;
+      while (entry + kChunkHeader <= body + size) {
+        const std::size_t length = ReadLittleEndian(bytes, entry + 4, 4);
+        if (length > body + size - entry - kChunkHeader) break;
+        if (StartsWith(bytes, entry, "IGNR")) {
+          const auto* text = reinterpret_cast<const char*>(bytes.data() + entry + kChunkHeader);
+          return std::string(text, strnlen(text, length));
+        }
+        entry += kChunkHeader + length + (length % 2);
+      }
+    }
+    at = body + size + (size % 2);
+  }
+  return {};
+}
+
 // Walks the Ogg pages: the first Vorbis stream's identification header gives the rate and the
 // channels; the last granule position of that stream is its length in sample frames. A file cut
 // short counts up to its last whole page.
@@ -132,8 +158,10 @@ AudioClipPtr AudioClip::LoadFile(const std::filesystem::path& file, std::string*
 AudioClipPtr AudioClip::LoadMemory(std::string name, std::vector<std::uint8_t> bytes, std::string* error) {
   std::optional<SoundFacts> facts;
   Format format = Format::Wav;
+  std::string genre;
   if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE")) {
     facts = ReadWav(bytes, error);
+    genre = ReadWavGenre(bytes);
   } else if (StartsWith(bytes, 0, "OggS")) {
     format = Format::OggVorbis;
     facts = ReadOggVorbis(bytes, error);
@@ -148,6 +176,7 @@ AudioClipPtr AudioClip::LoadMemory(std::string name, std::vector<std::uint8_t> b
   }
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->name = std::move(name);
+  clip->_genre = std::move(genre);
   clip->_bytes = std::move(bytes);
   clip->_frames = facts->frames;
   clip->_frequency = facts->frequency;

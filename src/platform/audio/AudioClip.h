@@ -38,6 +38,9 @@ class AudioClip {
   int Frequency() const { return _frequency; }
   int Channels() const { return _channels; }
   Format FileFormat() const { return _format; }
+  // The kind of sound the file says it is (a WAV's RIFF INFO genre: "effect", "voice"); "" when it
+  // does not say. The music ducks under voices.
+  const std::string& Genre() const { return _genre; }
   // The file as it was read, for a device to decode.
   std::span<const std::uint8_t> FileBytes() const { return _bytes; }
   // Unique for the life of the process (never reused).
@@ -52,6 +55,7 @@ class AudioClip {
   AudioClip() = default;
 
   std::vector<std::uint8_t> _bytes;
+  std::string _genre;
   std::int64_t _frames = 0;
   int _frequency = 1;
   int _channels = 0;

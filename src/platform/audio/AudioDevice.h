@@ -5,6 +5,7 @@
 // on the main thread, and a play's end is noticed there (in Update), never on a sound thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,8 @@ class AudioDevice {
   virtual void SetPaused(PlayId id, bool paused) = 0;
   // True from Play until the clip has ended (never, for a loop), it was stopped, or while it is held.
   virtual bool IsPlaying(PlayId id) const = 0;
+  // True when a play that is sounding (not held, not ended) has a clip for which `which` is true.
+  virtual bool AnyPlaying(const std::function<bool(const AudioClip&)>& which) const = 0;
   // True while the play exists, sounding or held.
   virtual bool Exists(PlayId id) const = 0;
   // The play's volume (0..1); 0 for an unknown id.

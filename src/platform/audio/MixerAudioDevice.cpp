@@ -156,6 +156,14 @@ bool MixerAudioDevice::IsPlaying(PlayId id) const {
   return channel >= 0 && !_channels[static_cast<std::size_t>(channel)].paused && !Finished(channel);
 }
 
+bool MixerAudioDevice::AnyPlaying(const std::function<bool(const AudioClip&)>& which) const {
+  for (int channel = 0; channel < ChannelCount(); ++channel) {
+    const Channel& c = _channels[static_cast<std::size_t>(channel)];
+    if (c.id != kNoPlay && !c.paused && !Finished(channel) && c.clip && which(*c.clip)) return true;
+  }
+  return false;
+}
+
 bool MixerAudioDevice::Exists(PlayId id) const {
   const int channel = FindChannel(id);
   return channel >= 0 && !Finished(channel);

@@ -32,6 +32,7 @@ class MixerAudioDevice : public AudioDevice {
   void SetVolume(PlayId id, float volume) override;
   void SetPaused(PlayId id, bool paused) override;
   bool IsPlaying(PlayId id) const override;
+  bool AnyPlaying(const std::function<bool(const AudioClip&)>& which) const override;
   bool Exists(PlayId id) const override;
   float Volume(PlayId id) const override;
   double Time(PlayId id) const override;

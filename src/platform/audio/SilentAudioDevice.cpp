@@ -34,6 +34,10 @@ bool SilentAudioDevice::IsPlaying(PlayId id) const {
   return p != nullptr && !p->paused;
 }
 
+bool SilentAudioDevice::AnyPlaying(const std::function<bool(const AudioClip&)>& which) const {
+  return std::any_of(_plays.begin(), _plays.end(), [&](const PlayState& p) { return !p.paused && which(*p.clip); });
+}
+
 float SilentAudioDevice::Volume(PlayId id) const {
   const PlayState* p = Find(id);
   return p != nullptr ? p->volume : 0.0F;

@@ -60,3 +60,51 @@ TEST_F(AudioClipTest, AMissingClipIsNullptrQuietlyAndAnUnusableOneWithAReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 16-bit mono 8000 Hz WAV of 80 silent frames followed by `tail` (further RIFF chunks).
+std::vector<std::uint8_t> WavWith(const std::string& tail) {
+  std::string out = "RIFF0000WAVEfmt ";
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFFU));
+  };
+  u32(16);
+  out += std::string("\x01\x00\x01\x00", 4);
+  u32(8000);
+  u32(16000);
+  out += std::string("\x02\x00\x10\x00", 4);
+  out += "data";
+  u32(160);
+  out += std::string(160, '\0');
+  out += tail;
+  std::vector<std::uint8_t> bytes(out.begin(), out.end());
+  const auto riff = static_cast<std::uint32_t>(bytes.size() - 8);
+  for (int i = 0; i < 4; ++i) bytes[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((riff >> (8 * i)) & 0xFFU);
+  return bytes;
+}
+
+TEST(AudioClipGenreTest, AWavSaysItsGenreInItsInfoList) {
+  const std::string info("LIST\x12\x00\x00\x00INFOIGNR\x06\x00\x00\x00voice\x00", 26);
+  const struct {
+    const char* what;
+    std::string tail;
+    const char* genre;
+  } cases[] = {
+      {"no list", "", ""},
+      {"an info list with a genre", info, "voice"},
+      {"another chunk first", std::string("junk\x02\x00\x00\x00zz", 10) + info, "voice"},
+      {"a list that runs past the end", std::string("LIST\xff\x00\x00\x00INFOIGNR", 16), ""},
+      {"a genre that runs past its list", std::string("LIST\x0c\x00\x00\x00INFOIGNR\x40\x00\x00\x00", 20), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    const platform::AudioClipPtr clip = AudioClip::LoadMemory("w", WavWith(c.tail), &error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->Genre(), c.genre);
+    EXPECT_EQ(clip->Frames(), 80);
+  }
+}
+
+}  // namespace

@@ -97,7 +97,7 @@ class PanelsTest : public ::testing::Test {
 
   // Starts the engine and loads "Menu". With withShop the systems are the coin shop's (shopTemplate
   // with the ad system and a recording global sound player); otherwise the settings' (the global
-  // audio playing "theme").
+  // audio playing "menu").
   void Start(bool withShop = false) {
     auto config = std::make_shared<tolu::kitchen::TKGameConfig>();
     config->gameModel.modes = {tolu::kitchen::testing::Cuisine("american")};
@@ -109,7 +109,7 @@ class PanelsTest : public ::testing::Test {
           "GlobalSfx", [](platform::SceneObject& o) { o.AddComponent<RecordingGlobalSfx>(); }));
       systems.push_back(nuvo::AdSystemTemplate::Create(adSettings, service));
     } else {
-      systems.push_back(tolu::TDZAudioManager::Template("theme"));
+      systems.push_back(tolu::TDZAudioManager::Template("menu"));
     }
     systems.push_back(tolu::ToluSceneLoader::Template());
     systems.push_back(content::ParentalGateTemplate());

@@ -55,7 +55,7 @@ class SettingsPanelTest : public lktest::PanelsTest {
   float KnobX(const TBQSettingsBtnToggle& toggle) const { return toggle.btnToggle->GetTransform().LocalPosition().x; }
   bool MusicPlaying() const {
     return std::any_of(device->Plays().begin(), device->Plays().end(),
-                       [](const auto& play) { return play.clip->name == "theme"; });
+                       [](const auto& play) { return play.clip->name == "menu"; });
   }
 
   TKMSettings* settings = nullptr;
