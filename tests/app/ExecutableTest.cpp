@@ -159,6 +159,23 @@ TEST_F(ExecutableTest, AFirstStartWritesANewPlayersDocumentsAndALaterOneKeepsThe
   EXPECT_EQ(ReadAll(data / "gp.json"), progress);
 }
 
+// A first start asks the child nothing, so the bot plays through from an empty data folder, the whole
+// game or one kitchen, and what the rounds earned is saved.
+TEST_F(ExecutableTest, AFirstStartAutoplayedPlaysItsRoundsAndSavesThem) {
+  const char* cases[] = {"--headless --autoplay --rounds 2", "--headless --scene Game --cuisine mexican --autoplay --rounds 1"};
+  for (const char* args : cases) {
+    SCOPED_TRACE(args);
+    const fs::path data = folder / "data";
+    fs::remove_all(data);
+    const Outcome o = Run(std::string(args) + " --seed 5 --data-dir " + Quote(data.string()));
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("in scene Game"), std::string::npos) << o.out;
+    const std::string coins = ReadAll(data / "tkm.json");
+    EXPECT_NE(coins, R"({"c":10})") << "the rounds' takings were banked";
+    EXPECT_NE(ReadAll(data / "gp.json").find(R"("curLvlProgress")"), std::string::npos);
+  }
+}
+
 // A second copy of the game on the same data folder says so in one line, exits with status 3 and
 // touches nothing; once the first is killed, its lock is gone and the next start plays.
 TEST_F(ExecutableTest, ASecondGameOnTheSameFolderIsRefusedAndAKilledOneNeverBlocks) {

@@ -36,6 +36,7 @@
 #include "kitchen/game/TKMGamePause.h"
 #include "kitchen/game/TKMSystem.h"
 #include "kitchen/game/ToluCookHudTimer.h"
+#include "platform/app/AppEvents.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/device/PlatformInfo.h"
@@ -522,6 +523,29 @@ TEST_P(KitchenCuisineRoundTest, WholeRoundsByPointerEventsTallyWhatHappened) {
 
 INSTANTIATE_TEST_SUITE_P(Cuisines, KitchenCuisineRoundTest, ::testing::ValuesIn(kRounds),
                          [](const auto& param) { return std::string(param.param.cuisine); });
+
+// Play again while an ad is up: the new round loads under it, holds its "READY" until the ad closes,
+// then counts down and starts, with no pause panel on the way; a focus loss still pauses as ever.
+TEST_F(KitchenRoundTest, ARoundStartedUnderAnAdCountsDownWhenItClosesWithoutThePausePanel) {
+  platform::AppEvents::overlayUp = true;  // the interstitial the last round's "play again" asked for
+  Open("american", false, 0.0F, 1);
+  Run(4.0F);
+  EXPECT_FALSE(controller->IsGameStarted.Value) << "no round under the ad";
+  EXPECT_FALSE(controller->IsPausedState.Value);
+  EXPECT_FALSE(controller->pause->Owner().ActiveSelf()) << "and no pause panel";
+
+  platform::AppEvents::overlayUp = false;
+  platform::AppEvents::OnOverlayChanged.Invoke(false);
+  Step();
+  EXPECT_FALSE(controller->IsGameStarted.Value) << "the countdown's READY first";
+  ASSERT_TRUE(RunUntil([this] { return controller->IsGameStarted.Value; }, 3.0F));
+  EXPECT_FALSE(controller->IsPausedState.Value);
+  EXPECT_FALSE(controller->pause->Owner().ActiveSelf());
+
+  backend->InjectFocusChanged(false);
+  Step();
+  EXPECT_TRUE(controller->IsPausedState.Value) << "a focus loss asks for the pause panel";
+}
 
 // The pause button and a focus loss both stop the clock and the customer's patience and open the pause
 // panel; the bot does not tap meanwhile; the panel's resume button lets the round go on.
