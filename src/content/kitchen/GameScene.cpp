@@ -126,8 +126,8 @@ nuvo::NParticlePool& BuildKitchenFx(platform::Scene& scene) {
   auto& pool = scene.CreateObject("Fx").AddComponent<nuvo::NParticlePool>();
   const BurstDef puff{.name = "Puff", .count = 7, .speed = {0.8F, 1.6F}, .size = {0.35F, 0.5F},
                       .color = {1.0F, 1.0F, 1.0F, 0.9F}};
-  const BurstDef hearts{.name = "Cheer", .path = "ui/heart", .count = 9, .life = {0.8F, 1.1F}, .speed = {2.5F, 4.5F},
-                        .cone = 120.0F, .gravity = -3.0F, .size = {0.5F, 0.8F}, .grow = 1.1F};
+  const BurstDef hearts{.name = "Cheer", .path = "ui/heart", .count = 9, .life = {0.8F, 1.0F}, .speed = {3.0F, 4.5F},
+                        .cone = 110.0F, .gravity = 6.0F, .size = {0.5F, 0.8F}, .grow = 1.1F};
   const BurstDef sparkles{.name = "Sparkle", .path = "fx/sparkle", .count = 12, .life = {0.6F, 0.9F},
                           .speed = {1.5F, 3.5F}, .size = {0.35F, 0.6F}, .grow = 0.6F,
                           .color = {1.0F, 0.95F, 0.6F, 1.0F}};

@@ -44,8 +44,8 @@ tolu::kitchen::mirel::TKMGameHudIngred& BuildIngredButton(SceneObject& canvasPar
 
   // The glow breathes behind the key while the tutorial points at it.
   Image& glow = ui::AddImage(obj, {.name = "Glow", .sprite = "fx/glow", .position = {0.0F, kFaceLift}});
-  glow.GetRectTransform().SetSizeDelta({kIngredKey * 1.45F, kIngredKey * 1.45F});
-  glow.color = {1.0F, 0.93F, 0.45F, 1.0F};
+  glow.GetRectTransform().SetSizeDelta({kIngredKey * 1.8F, kIngredKey * 1.8F});
+  glow.color = {1.0F, 0.86F, 0.2F, 1.0F};
   glow.Owner().SetActive(false);
   button.imgGlow = &glow;
 

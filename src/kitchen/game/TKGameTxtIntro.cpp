@@ -11,13 +11,14 @@ namespace tolu::kitchen::mirel {
 
 void TKGameTxtIntro::Init() { _initPos = GetTransform().Position(); }
 
-void TKGameTxtIntro::SetText(const std::string& text) {
+void TKGameTxtIntro::SetText(const std::string& text, float hold) {
+  _hold = std::max(hold, 0.0F);
   if (txt != nullptr) txt->text = text;
   for (platform::TextLabel* o : outlines)
     if (o != nullptr) o->text = text;
   Owner().SetActive(true);
   Place(0.0F);
-  _tw.emplace(0.0F, Duration(), Duration());
+  _tw.emplace(0.0F, Duration(_hold), Duration(_hold));
   _tw->OnLerp.Add([this](float t) { Place(t); });
   _tw->OnDone.Add([this] {
     _tw.reset();
@@ -26,14 +27,14 @@ void TKGameTxtIntro::SetText(const std::string& text) {
 }
 
 void TKGameTxtIntro::Place(float t) {
-  t = std::clamp(t, 0.0F, Duration());
+  t = std::clamp(t, 0.0F, Duration(_hold));
   float scale = 1.0F;
   float alpha = 1.0F;
   float rise = 0.0F;
   if (t < PopDuration) {
     scale = PopFrom + (1.0F - PopFrom) * nuvo::CEasings::GetEasing(t / PopDuration, nuvo::Easing::OutBack);
-  } else if (t > PopDuration + HoldDuration) {
-    const float k = std::min((t - PopDuration - HoldDuration) / FadeDuration, 1.0F);
+  } else if (t > PopDuration + _hold) {
+    const float k = std::min((t - PopDuration - _hold) / FadeDuration, 1.0F);
     alpha = 1.0F - k;
     rise = RiseDistance * k;
   }

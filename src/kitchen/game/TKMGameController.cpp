@@ -178,7 +178,8 @@ void TKMGameController::StartGame() {
 
 void TKMGameController::BeginCountdown() {
   if (_sfx != nullptr) _sfx->Play("ready");
-  txtIntro->SetText(ToluTexts::Get("ready", "READY"));
+  // "READY" stands until just before "GO" comes.
+  txtIntro->SetText(ToluTexts::Get("ready", "READY"), kStartDelay - TKGameTxtIntro::PopDuration - TKGameTxtIntro::FadeDuration - 0.1F);
   _delayStartGame.emplace(kStartDelay);
   _links.emplace_back(_delayStartGame->OnDone.Add([this] {
     // The timer is disarmed before OnDone; dropping it waits for the end of this frame's step.
@@ -329,7 +330,7 @@ void TKMGameController::CompleteOrder(int totalCoins) {
   hudCoins->SetCur(hudCoins->Cur() + totalCoins + _extraCoins);
   hudCoins->AnimateAddCoins(totalCoins + _extraCoins, nullptr, at + platform::Vec3{0.0F, 2.0F, 0.0F});
   if (auto* fx = _sceneStarter->GetController<nuvo::NParticlePool>(false)) {
-    fx->Activate(FxCheer, at + platform::Vec3{0.0F, 3.0F, 0.0F});
+    fx->Activate(FxCheer, at + platform::Vec3{0.0F, 2.5F, 0.0F});
     if (!_orderMistake) fx->Activate(FxSparkle, tray->GetTransform().Position());
   }
   if (!_orderMistake && _sfx != nullptr) _sfx->Play("chime");

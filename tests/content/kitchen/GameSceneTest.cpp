@@ -22,6 +22,7 @@
 #include "kitchen/game/TKMGameController.h"
 #include "kitchen/game/TKGameTxtIntro.h"
 #include "kitchen/game/TKMGameBubble.h"
+#include "kitchen/game/TKMGameHudIngred.h"
 #include "kitchen/game/TKMGamePause.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
@@ -216,6 +217,38 @@ TEST_P(GameSceneShapeTest, TheReadyAndGoBadgesStayClearOfTheOrderBubble) {
   const auto b = ScreenRect(controller->bubbleOrder->srBubble->Owner());
   const bool apart = a[1].x <= b[0].x || b[1].x <= a[0].x || a[1].y <= b[0].y || b[1].y <= a[0].y;
   EXPECT_TRUE(apart) << "badge y " << a[0].y << ".." << a[1].y << ", bubble y " << b[0].y << ".." << b[1].y;
+}
+
+// A new player's first order, drawn to look at: the finger on the glowing button, a locked button
+// answering a tap, and the serve moment as a strip of frames.
+TEST_P(GameSceneShapeTest, TeachingALockedTapAndTheServeMomentAreDrawn) {
+  const std::string shape = GetParam().name;
+  Open("american", GetParam(), false);
+  ASSERT_TRUE(RunUntil([&] { return controller->IsOrderStanding(); }, 20.0F));
+  Run(0.3F);
+  ASSERT_NE(controller->HintButton(), nullptr);
+  Shot("teach_" + shape);
+
+  tolu::kitchen::mirel::TKMGameHudIngred* locked = nullptr;
+  for (auto* b : controller->hudIngreds)
+    if (b->IsInitialised() && b->IsLocked) locked = b;
+  ASSERT_NE(locked, nullptr);
+  Tap(locked->Owner());
+  EXPECT_TRUE(locked->IsWiggling());
+  EXPECT_TRUE(locked->IsBadgeShown());
+  Run(0.1F);
+  Shot("locked_" + shape);
+
+  // Follow the finger to the last ingredient, then draw the serve every 0.1 s.
+  for (int i = 0; i < 30 && controller->IsOrderStanding(); ++i) {
+    ASSERT_NE(controller->HintButton(), nullptr);
+    Tap(controller->HintButton()->Owner());
+  }
+  ASSERT_FALSE(controller->IsOrderStanding());
+  for (int frame = 0; frame < 8; ++frame) {
+    Shot("serve_" + shape + "_" + std::to_string(frame));
+    Run(0.1F);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameSceneShapeTest, ::testing::ValuesIn(kScreenShapes),

@@ -90,7 +90,7 @@ TEST_F(KitchenHudTest, TheIntroBadgePopsInStandsThenFadesAndHides) {
     biggest = std::max(biggest, intro.GetTransform().LocalScale().x);
   }
   EXPECT_GT(biggest, 1.02F) << "the bounce overshoots";
-  Step(20);  // standing
+  Step(8);  // standing
   EXPECT_NEAR(intro.GetTransform().LocalScale().x, 1.0F, kEps);
   EXPECT_FLOAT_EQ(hud.txtIntro->group->alpha, 1.0F);
   EXPECT_NEAR(intro.GetTransform().Position().y, rest.y, kEps);
