@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "audio/TDZAudioManager.h"
 #include "content/kitchen/GameScene.h"
 #include "content/kitchen/KitchenAmbience.h"
 #include "content/kitchen/KitchenDecor.h"
 #include "content/kitchen/KitchenLayout.h"
+#include "core/NEngine.h"
 #include "kitchen/game/TKMGameController.h"
 #include "kitchen/game/TKGameTxtIntro.h"
 #include "kitchen/game/TKMGameBubble.h"
@@ -102,6 +104,10 @@ TEST_P(GameSceneCuisineTest, BuildsWithEveryPictureFoundAndItsOwnRestaurant) {
   EXPECT_EQ(decor->srBackground->sprite, sprite("background"));
   EXPECT_NE(decor->srCounter->sprite, nullptr);
   EXPECT_EQ(decor->srCounter->sprite, sprite("counter"));
+  // ... and its own music, crossfading in.
+  auto* audio = nuvo::NEngine::Instance()->GetSystem<tolu::TDZAudioManager>(false);
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->CurrentBgm(), "kitchen_" + cuisine);
 }
 
 // The kitchen's moving props: each cuisine has its swaying plant and its steam; the props at the

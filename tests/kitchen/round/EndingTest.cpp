@@ -124,6 +124,12 @@ class EndingTest : public lktest::HudTest {
   TKMGameEnding* ending = nullptr;
 };
 
+TEST_F(EndingTest, TheEndingBringsItsOwnMusic) {
+  StartEnding(PlainRound());
+  Step();
+  EXPECT_EQ(globalSfx->music, std::vector<std::string>{"ending"});
+}
+
 TEST_F(EndingTest, TheReceiptShowsTheRoundsNumbers) {
   struct Case {
     TKGameEndingModel model;
