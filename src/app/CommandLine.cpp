@@ -139,6 +139,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   std::string mistakes;
   auto* mistakesOpt = cli.add_option("--mistakes", mistakes, "The bot's share of wrong taps, 0 to 1 (default: 0.1)")
                           ->type_name("P");
+  auto* shopOpt = cli.add_flag("--shop", options.shop, "With --autoplay: the bot also buys whatever it can afford");
   std::string rounds;
   auto* roundsOpt = cli.add_option("--rounds", rounds, "Stop after N rounds (with --scene Game)")->type_name("N");
   auto* promoUrlOpt =
@@ -221,6 +222,10 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
       return kExitBadInput;
     }
     options.mistakes = *share;
+  }
+  if (shopOpt->count() > 0 && autoplayOpt->count() == 0) {
+    Refuse(err, "--shop needs --autoplay");
+    return kExitBadInput;
   }
   if (roundsOpt->count() > 0) {
     options.rounds = ParseFrames(rounds);

@@ -158,6 +158,7 @@ void SetGameLaunch(GameLaunch launch) {
   menu.injectPointer = Launch().injectPointer;
   content::SelectSceneOptions& select = SelectOptions();
   select.autoplay = Launch().autoplay;
+  select.shop = Launch().shop;
   select.injectPointer = Launch().injectPointer;
 }
 

@@ -22,6 +22,8 @@ struct GameLaunch {
   std::string cuisine;
   bool autoplay = false;
   float mistakes = 0.1F;
+  // The bot spends its coins in the select scene whenever it can afford something.
+  bool shop = false;
   // 0: no limit.
   std::uint64_t rounds = 0;
   std::function<void(const platform::InputEvent&)> injectPointer;

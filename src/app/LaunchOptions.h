@@ -24,6 +24,7 @@ struct LaunchOptions {
   std::string cuisine;                   // the cuisine id a round is played in; empty: the saved choice
   bool autoplay = false;                 // a bot plays the rounds by tapping the buttons
   float mistakes = 0.1F;                 // the bot's share of wrong taps, 0..1
+  bool shop = false;                     // the bot also spends its coins in the select scene
   std::optional<std::uint64_t> rounds;   // stop after this many rounds (at least 1); none: no limit
   std::string promoUrl;                  // the promotion server, an absolute http(s) URL; empty: config/server's
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -100,67 +102,124 @@ std::filesystem::path ImageDownloader::LocalPath(std::string_view url, std::stri
   return platform::CacheFilePath(folder, url, IsPngName(filename) ? "png" : "jpg");
 }
 
+ImageDownloader::~ImageDownloader() {
+  for (Job& job : _jobs)
+    if (job.work.valid()) job.work.wait();
+}
+
 void ImageDownloader::Download(const std::string& url, const std::string& filename, Result result,
                                IfExists ifExists) {
   const std::filesystem::path local = LocalPath(url, filename);
   std::error_code ec;
   if (!local.empty() && std::filesystem::is_regular_file(local, ec)) {
     // A cached picture is no larger than the download it came from.
-    const platform::FileRead read = platform::AtomicFile::ReadLimited(local, _client.Options().maxBodyBytes);
-    std::string error = read.error;
-    platform::TexturePtr cached =
-        read.outcome == platform::FileReadOutcome::Read
-            ? image_download_detail::Decode(image_download_detail::BytesOf(read.text), _limits, &error)
-            : nullptr;
-    if (cached) {
-      if (ifExists) ifExists(cached);
-      return;
-    }
-    // A damaged cache entry is dropped and fetched again rather than failing forever.
-    nuvo::Print::Warn("cached image " + local.filename().string() + " is unusable (" + error +
-                      "): downloading it again");
-    std::filesystem::remove(local, ec);
+    const std::size_t maxBytes = _client.Options().maxBodyBytes;
+    Job job;
+    job.cached = true;
+    job.url = url;
+    job.filename = filename;
+    job.result = std::move(result);
+    job.ifExists = std::move(ifExists);
+    job.work = std::async(std::launch::async, [local, maxBytes, limits = _limits] {
+      Worked worked;
+      const platform::FileRead read = platform::AtomicFile::ReadLimited(local, maxBytes);
+      worked.error = read.error;
+      if (read.outcome == platform::FileReadOutcome::Read)
+        worked.image = image_download_detail::Decode(image_download_detail::BytesOf(read.text), limits, &worked.error);
+      return worked;
+    });
+    _jobs.push_back(std::move(job));
+    return;
   }
+  Fetch(url, filename, std::move(result));
+}
 
+void ImageDownloader::Fetch(const std::string& url, const std::string& filename, Result result) {
+  const std::filesystem::path local = LocalPath(url, filename);
   Downloading = true;
   const bool png = IsPngName(filename);
   _client.Get(url, [this, url, png, local, result = std::move(result)](const platform::HttpResponse& http) {
     Finish(http, url, png, local, result);
-    if (_client.Pending() == 0) Downloading = false;
   });
 }
 
-void ImageDownloader::Update() { _client.Poll(); }
+void ImageDownloader::Update() {
+  _client.Poll();
+  // Handed over in the order they became ready; a callback may start new downloads.
+  for (std::size_t i = 0; i < _jobs.size();) {
+    if (_jobs[i].work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++i;
+      continue;
+    }
+    Job job = std::move(_jobs[i]);
+    _jobs.erase(_jobs.begin() + static_cast<std::ptrdiff_t>(i));
+    HandOver(job);
+  }
+  Downloading = _client.Pending() > 0 || std::any_of(_jobs.begin(), _jobs.end(), [](const Job& j) { return !j.cached; });
+}
+
+void ImageDownloader::HandOver(Job& job) {
+  Worked worked = job.work.get();
+  if (job.cached) {
+    if (worked.image) {
+      if (job.ifExists) job.ifExists(worked.image);
+      return;
+    }
+    // A damaged cache entry is dropped and fetched again rather than failing forever.
+    const std::filesystem::path local = LocalPath(job.url, job.filename);
+    nuvo::Print::Warn("cached image " + local.filename().string() + " is unusable (" + worked.error +
+                      "): downloading it again");
+    std::error_code ec;
+    std::filesystem::remove(local, ec);
+    Fetch(job.url, job.filename, std::move(job.result));
+    return;
+  }
+  DownloadResponse<Image> response = ResponseOf<Image>(job.http);
+  response.Data = std::move(worked.image);
+  if (!response.Data) {
+    response.IsError = true;
+    response.Error = worked.error;
+    nuvo::Print::Warn("download error: " + response.Error + ", url " + job.url);
+  } else if (!worked.cacheWarning.empty()) {
+    nuvo::Print::Warn(worked.cacheWarning + ", url " + job.url);
+  }
+  if (job.result) job.result(response);
+}
 
 void ImageDownloader::Finish(const platform::HttpResponse& http, const std::string& url, bool png,
-                             const std::filesystem::path& local, const Result& result) {
+                             const std::filesystem::path& local, Result result) {
   DownloadResponse<Image> response = ResponseOf<Image>(http);
-  if (!response.IsError) {
-    std::string error;
-    response.Data = image_download_detail::Decode(http.body, _limits, &error);
-    if (!response.Data) {
-      response.IsError = true;
-      response.Error = error;
-    }
-  }
   if (response.IsError) {
     nuvo::Print::Warn("download error: " + response.Error + ", url " + url);
     if (result) result(response);
     return;
   }
-
-  // The picture is good; a cache that cannot be written only costs a download next time.
-  std::string error;
-  const std::vector<std::uint8_t> encoded =
-      png ? response.Data->EncodePng(&error) : image_download_detail::EncodeJpg(*response.Data, &error);
-  if (local.empty()) {
-    nuvo::Print::Warn("image not cached: there is no data folder, url " + url);
-  } else if (encoded.empty() ||
-             !platform::AtomicFile::Write(
-                 local, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()), &error)) {
-    nuvo::Print::Warn("image not cached: " + error + ", url " + url);
-  }
-  if (result) result(response);
+  Job job;
+  job.url = url;
+  job.result = std::move(result);
+  job.http.status = http.status;
+  job.http.error = http.error;
+  job.http.errorText = http.errorText;
+  job.http.finalUrl = http.finalUrl;
+  // Decoding, encoding and the cache write go to a worker; the answer's bytes go with it.
+  job.work = std::async(std::launch::async, [body = http.body, png, local, limits = _limits] {
+    Worked worked;
+    worked.image = image_download_detail::Decode(body, limits, &worked.error);
+    if (!worked.image) return worked;
+    // The picture is good; a cache that cannot be written only costs a download next time.
+    std::string error;
+    const std::vector<std::uint8_t> encoded =
+        png ? worked.image->EncodePng(&error) : image_download_detail::EncodeJpg(*worked.image, &error);
+    if (local.empty()) {
+      worked.cacheWarning = "image not cached: there is no data folder";
+    } else if (encoded.empty() ||
+               !platform::AtomicFile::Write(
+                   local, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()), &error)) {
+      worked.cacheWarning = "image not cached: " + error;
+    }
+    return worked;
+  });
+  _jobs.push_back(std::move(job));
 }
 
 }  // namespace tolu

@@ -108,6 +108,7 @@ TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
       {"--screenshot /no-such-lk-folder/shot.png", "no folder /no-such-lk-folder"},
       {"--screenshot /tmp", "'/tmp': it is a folder"},
       {"--mistakes 0.5", "--mistakes needs --autoplay"},
+      {"--shop", "--shop needs --autoplay"},
       {"--autoplay --mistakes 2", "--mistakes '2'"},
       {"--rounds 0", "--rounds '0'"},
       {"--cuisine Martian", "--cuisine 'Martian'"},

@@ -274,14 +274,15 @@ TEST_F(ImageDownloaderTest, ACachedPictureGoesToIfExistsWithoutARequest) {
   downloader.Download(
       url, "promo/icon.png", [&](const auto& r) { results.push_back(r); },
       [&](const platform::TexturePtr& image) { cached.push_back(image); });
-  ASSERT_EQ(cached.size(), 1U) << "handed over at once";
-  ASSERT_TRUE(cached[0]);
-  EXPECT_EQ(cached[0]->Width(), 4);
+  EXPECT_TRUE(cached.empty()) << "decoded off the caller's thread, handed over from Update";
   EXPECT_FALSE(downloader.Downloading);
   for (int i = 0; i < 20; ++i) {
     downloader.Update();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  ASSERT_EQ(cached.size(), 1U);
+  ASSERT_TRUE(cached[0]);
+  EXPECT_EQ(cached[0]->Width(), 4);
   EXPECT_TRUE(results.empty()) << "result is not called on a cache hit";
   EXPECT_EQ(server.Hits("/img/icon.png"), 0) << "the network is never touched";
 }

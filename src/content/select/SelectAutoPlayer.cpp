@@ -1,6 +1,7 @@
 #include "content/select/SelectAutoPlayer.h"
 
 #include "content/BotHand.h"
+#include "kitchen/game/TKMSystem.h"
 #include "platform/app/AppEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -36,6 +37,7 @@ void SelectAutoPlayer::Update(float dt) {
   if (_wait > 0.0F) return;
   _wait = delay;
 
+  if (shop && Shop()) return;
   if (chef->IsUnlocked) {
     const platform::Camera* camera = controller->renderCamera;
     if (camera == nullptr) return;
@@ -62,6 +64,47 @@ void SelectAutoPlayer::Update(float dt) {
   if (target < 0) return;
   auto* button = target < cur ? controller->btnPrev : controller->btnNext;
   if (button != nullptr) Press(UiScreenCentre(button->Owner()));
+}
+
+bool SelectAutoPlayer::Shop() {
+  tolu::kitchen::mirel::TKMSystem* sys = controller->Sys();
+  if (sys == nullptr) return false;
+  const auto& modes = sys->BundleModes();
+  const auto& chefs = controller->Characters();
+  const int cur = controller->CurCharacterIdx();
+  // A locked cuisine it can pay for: slide there, then tap the chef, which buys it.
+  for (std::size_t i = 0; i < modes.size() && i < chefs.size(); ++i) {
+    if (modes[i].Progress().isUnlocked || sys->Coins() < modes[i].Origin().unlockFee) continue;
+    const int target = static_cast<int>(i);
+    if (target == cur) {
+      const platform::Camera* camera = controller->renderCamera;
+      if (camera == nullptr) return false;
+      const platform::Vec3 screen =
+          camera->WorldToScreenPoint(chefs[i]->GetTransform().Position() + platform::Vec3{0.0F, 0.8F, 0.0F});
+      Press({screen.x, screen.y});
+      return true;
+    }
+    auto* button = target < cur ? controller->btnPrev : controller->btnNext;
+    if (button == nullptr) return false;
+    Press(UiScreenCentre(button->Owner()));
+    return true;
+  }
+  // The cheapest next level of the centred cuisine's upgrades.
+  if (cur < 0 || static_cast<std::size_t>(cur) >= modes.size() || !modes[static_cast<std::size_t>(cur)].Progress().isUnlocked)
+    return false;
+  const auto& mode = modes[static_cast<std::size_t>(cur)];
+  const std::string* cheapest = nullptr;
+  int fee = 0;
+  for (const auto& track : mode.Origin().levelUps) {
+    const auto* progress = mode.Progress().GetLevelUpModel(track.id);
+    if (progress == nullptr) continue;
+    const auto next = static_cast<std::size_t>(progress->curLevel) + 1;
+    if (progress->curLevel < 0 || next >= track.items.size()) continue;
+    if (track.items[next].fee > sys->Coins() || (cheapest != nullptr && track.items[next].fee >= fee)) continue;
+    cheapest = &track.id;
+    fee = track.items[next].fee;
+  }
+  return cheapest != nullptr && controller->TryLevelUp(*cheapest);
 }
 
 void SelectAutoPlayer::Press(platform::Vec2 screen) {

@@ -2,8 +2,10 @@
 // A player bot for the select scene: once the scene has settled it taps the centred chef through a
 // real pointer press and release at the chef's screen position (queued like a player's, so the tap
 // goes through the same hit tests and handlers). A locked chef is not tapped: the bot first slides
-// to the nearest unlocked one with the navigation buttons, tapped the same way. For demos, tests and
-// benchmarks (--autoplay).
+// to the nearest unlocked one with the navigation buttons, tapped the same way. With shop set it first
+// spends what it can afford, one purchase per look: it slides to a locked cuisine it can pay for and
+// taps that chef (which buys it), else buys the centred cuisine's cheapest next upgrade level. For
+// demos, tests, benchmarks and soaks (--autoplay, --shop).
 
 #include <functional>
 
@@ -31,6 +33,8 @@ class SelectAutoPlayer : public platform::Component {
   int pointerId = platform::kMouseLeft;
   // Seconds after a tap on the chef that did not leave the scene before the bot taps again.
   float retryAfter = 3.0F;
+  // Whether the bot buys what it can afford before it plays.
+  bool shop = false;
 
   // Whether the bot has tapped the chef (once per scene, unless the tap was lost).
   bool HasTappedChef() const { return _tappedChef; }
@@ -40,6 +44,8 @@ class SelectAutoPlayer : public platform::Component {
 
  private:
   void Press(platform::Vec2 screen);
+  // One purchase step when shopping; false when there is nothing the bot can afford.
+  bool Shop();
 
   float _wait = -1.0F;
   bool _releasePending = false;

@@ -321,6 +321,7 @@ void BuildSelect(platform::Scene& scene, const SelectSceneOptions& options) {
     auto& bot = scene.CreateObject("AutoPlayer").AddComponent<SelectAutoPlayer>();
     bot.controller = &controller;
     bot.injectPointer = options.injectPointer;
+    bot.shop = options.shop;
     if (options.touch) bot.pointerId = 0;
     auto& closer = scene.CreateObject("AdAutoCloser").AddComponent<AdAutoCloser>();
     closer.injectPointer = options.injectPointer;

@@ -21,6 +21,9 @@ inline constexpr const char* kSelectScene = "Select";
 struct SelectSceneOptions {
   // A bot taps the centred chef once the scene has settled (SelectAutoPlayer).
   bool autoplay = false;
+  // The bot also buys: a locked cuisine, then the centred cuisine's upgrades, whenever it can afford
+  // them (SelectAutoPlayer::shop).
+  bool shop = false;
   // The bot taps with a finger (touch id 0) instead of the mouse.
   bool touch = false;
   // Queues a pointer event exactly as the backend queues a player's (screen pixels, y up).
