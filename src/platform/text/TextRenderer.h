@@ -69,6 +69,9 @@ class TextRenderer {
   std::size_t CachedCount() const { return _lru.size(); }
   // Texts laid out and rendered since this was made (cache misses).
   std::uint64_t RenderCount() const { return _renders; }
+  // Text textures destroyed since this was made (dropped from the cache or forgotten): a later one
+  // may be made at the same address.
+  std::uint64_t DestroyedCount() const { return _destroyed; }
 
   // text in font (see above) with lines pixelSize high, broken to fit wrapWidth pixels (0: only at
   // "\n"), rendered white on context's target. nullptr for an empty text, an unreadable font, or
@@ -109,6 +112,7 @@ class TextRenderer {
 
   std::size_t _capacity = kDefaultCapacity;
   std::uint64_t _renders = 0;
+  std::uint64_t _destroyed = 0;
   std::uint64_t _targetId = 0;
   std::uint64_t _defaultFontGeneration = 0;
   std::list<Entry> _lru;  // most recently drawn first
