@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   platform::Log::Info("assets: " + assets.string());
   platform::Resources::SetRoot(assets);
   std::error_code noFont;
-  if (const auto font = assets / "fonts" / "ComicNeue-Bold.woff"; std::filesystem::is_regular_file(font, noFont))
+  if (const auto font = assets / "fonts" / "ComicNeue-Bold.otf"; std::filesystem::is_regular_file(font, noFont))
     platform::TextRenderer::SetDefaultFont(font);  // else the system's copy
   platform::RegisterImageLoaders();
   platform::RegisterAudioLoaders();

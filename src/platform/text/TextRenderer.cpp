@@ -22,7 +22,7 @@ std::mutex gDefaultFontMutex;
 std::filesystem::path gDefaultFont = TextRenderer::kSystemDefaultFont;
 std::atomic<std::uint64_t> gDefaultFontGeneration{1};
 
-constexpr const char* kFontExtensions[] = {".ttf", ".otf", ".woff", ".woff2"};
+constexpr const char* kFontExtensions[] = {".ttf", ".otf"};
 
 bool IsFile(const std::filesystem::path& p) {
   std::error_code ec;
