@@ -38,12 +38,14 @@ function installFrameTimer() {
   Module.postMainLoop = () => work.push(performance.now() - began);
 }
 
+// The page's clock (ms since navigation began) at the first frame, and at the first frame of the
+// scene frameAt reads.
 async function firstFrame(url, profile, frameAt) {
   const b = await start(profile, { width: 1280, height: 720 });
   try {
     await b.page.goto(url);
     await b.page.waitForFunction(frameAt, null, { timeout: 60000, polling: 10 });
-    return await b.page.evaluate(frameAt);
+    return await b.page.evaluate((f) => [Module.lkFirstFrameAt, eval(f)()], frameAt.toString());
   } finally {
     await b.close();
   }
@@ -72,16 +74,20 @@ try {
   const warm = [];
   const bare = [];
   for (let i = 0; i < RUNS; i++) {
-    bare.push(await firstFrame(baseline.url, newProfile(), bareAt));
+    const bareProfile = newProfile();
+    bare.push(await firstFrame(baseline.url, bareProfile, bareAt));
+    removeProfile(bareProfile);
     const profile = newProfile();
     cold.push(await firstFrame(server.url, profile, menuAt));
     warm.push(await firstFrame(server.url, profile, menuAt));  // the service worker's copy
     removeProfile(profile);
   }
-  console.log(`navigation to first frame, median of ${RUNS}:`);
-  console.log(`  bare SDL2 program          ${ms(median(bare))}`);
-  console.log(`  game, first menu frame     ${ms(median(cold))} (first visit)`);
-  console.log(`  game, first menu frame     ${ms(median(warm))} (return visit, from the offline copy)`);
+  const at = (runs, k) => median(runs.map((r) => r[k]));
+  console.log(`navigation to first frame, median of ${RUNS} (the game shows its splash before the menu):`);
+  console.log(`  bare SDL2 program          ${ms(at(bare, 0))}`);
+  console.log(`  game, first visit          first frame ${ms(at(cold, 0))}, first menu frame ${ms(at(cold, 1))}`);
+  console.log(`  game, return visit         first frame ${ms(at(warm, 0))}, first menu frame ${ms(at(warm, 1))}` +
+    " (from the offline copy)");
 
   // An autoplayed round, played by touches, with the grown-ups' question answered first.
   const profile = newProfile();
