@@ -26,8 +26,10 @@ export function newProfile() {
   return mkdtempSync(join(tmpdir(), "lk-web-profile-"));
 }
 
+// Chromium's helper processes may still write into the profile for a moment after it exits; the
+// removal retries until they are done.
 export function removeProfile(dir) {
-  rmSync(dir, { recursive: true, force: true });
+  rmSync(dir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
 }
 
 // Starts chromium on profile and connects; resolves to { browser, context, page, kill(), close() }.
