@@ -8,8 +8,8 @@ import { gzipSync } from "node:zlib";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { serve } from "./serve.mjs";
-import { start, newProfile, removeProfile, waitForFrames, tap, relayBotTaps } from "./browser.mjs";
-import { SITE, CONSENT_NO, waitPersisted } from "./game.mjs";
+import { start, newProfile, removeProfile, relayBotTaps } from "./browser.mjs";
+import { SITE, answerQuestion } from "./game.mjs";
 
 const BASELINE = process.env.LK_WEB_BASELINE || fileURLToPath(new URL("../../build/web/bench/", import.meta.url));
 const RUNS = Number(process.env.LK_WEB_BENCH_RUNS || 5);
@@ -93,10 +93,7 @@ try {
   const profile = newProfile();
   const b = await start(profile, { width: 1280, height: 720 });
   await b.page.goto(server.url + "?scene=Menu");
-  await waitForFrames(b.page, 10);
-  await tap(b.session, CONSENT_NO.x * 1280, CONSENT_NO.y * 720);
-  await b.page.waitForFunction(() => Module.FS.analyzePath("/data/prefs.json").exists, null, { timeout: 10000 });
-  await waitPersisted(b.page);
+  await answerQuestion(b);
   await b.page.addInitScript(installFrameTimer);
   const stop = await relayBotTaps(b.page, b.session);
   await b.page.goto(server.url + "?autoplay=1&rounds=1&seed=3&cuisine=american&scene=Game");

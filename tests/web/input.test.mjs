@@ -5,7 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "./serve.mjs";
 import { start, newProfile, removeProfile, waitForFrames, tap, twoFingerTap } from "./browser.mjs";
-import { SITE, CONSENT_NO, readPrefs } from "./game.mjs";
+import { SITE, CONSENT_NO, readPrefs, waitForQuestion } from "./game.mjs";
 
 const W = 1280;
 const H = 720;
@@ -37,7 +37,7 @@ for (const c of cases) {
         };
       });
       await b.page.goto(server.url);
-      await waitForFrames(b.page, 20);
+      await waitForQuestion(b.page);
       const soundBefore = await b.page.evaluate(() => Module.SDL2?.audioContext?.state);
       assert.equal(soundBefore, "suspended", "no sound before the first tap");
       await c.act(b);
