@@ -41,9 +41,14 @@ for (const c of cases) {
       const soundBefore = await b.page.evaluate(() => Module.SDL2?.audioContext?.state);
       assert.equal(soundBefore, "suspended", "no sound before the first tap");
       await c.act(b);
-      // Given a few frames, the answer is saved (or, ignored, nothing is).
-      const frames = await b.page.evaluate(() => Module.lkFrames);
-      await waitForFrames(b.page, frames + 30);
+      // The answer is saved once the card has gone; an ignored tap leaves it standing and unsaved.
+      const saved = () => Module.FS.analyzePath("/data/prefs.json").exists &&
+        "ads.consent" in JSON.parse(Module.FS.readFile("/data/prefs.json", { encoding: "utf8" }));
+      if (c.answered) {
+        await b.page.waitForFunction(saved, null, { timeout: 20000, polling: 50 });
+      } else {
+        await waitForFrames(b.page, (await b.page.evaluate(() => Module.lkFrames)) + 90);
+      }
       const prefs = await readPrefs(b.page);
       assert.equal("ads.consent" in prefs, c.answered, JSON.stringify(prefs).slice(0, 300));
       if (c.answered) {
