@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { serve } from "./serve.mjs";
 import { start, newProfile, removeProfile, relayBotTaps } from "./browser.mjs";
-import { SITE, answerQuestion } from "./game.mjs";
+import { SITE } from "./game.mjs";
 
 const BASELINE = process.env.LK_WEB_BASELINE || fileURLToPath(new URL("../../build/web/bench/", import.meta.url));
 const RUNS = Number(process.env.LK_WEB_BENCH_RUNS || 5);
@@ -89,11 +89,9 @@ try {
   console.log(`  game, return visit         first frame ${ms(at(warm, 0))}, first menu frame ${ms(at(warm, 1))}` +
     " (from the offline copy)");
 
-  // An autoplayed round, played by touches, with the grown-ups' question answered first.
+  // An autoplayed round, played by touches.
   const profile = newProfile();
   const b = await start(profile, { width: 1280, height: 720 });
-  await b.page.goto(server.url + "?scene=Menu");
-  await answerQuestion(b);
   await b.page.addInitScript(installFrameTimer);
   const stop = await relayBotTaps(b.page, b.session);
   await b.page.goto(server.url + "?autoplay=1&rounds=1&seed=3&cuisine=american&scene=Game");

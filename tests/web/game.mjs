@@ -1,14 +1,13 @@
 // What the browser tests and benchmarks share: the site being served, the game's saves as the page
 // holds them, and the places of the few buttons the tests tap themselves.
 import { fileURLToPath } from "node:url";
-import { tap, waitForFrames } from "./browser.mjs";
+import { waitForFrames } from "./browser.mjs";
 
 // The built site folder (scripts/web sets LK_WEB_SITE), else this checkout's.
 export const SITE = process.env.LK_WEB_SITE || fileURLToPath(new URL("../../build/web/site/", import.meta.url));
 
-// The grown-ups' question on a first start (ads or not): its "NO" button, as a share of the page's
-// width and height on a 16:9 page.
-export const CONSENT_NO = { x: 786 / 1280, y: 506 / 720 };
+// The menu's play button, as a share of the page's width and height on a 16:9 page.
+export const MENU_PLAY = { x: 928 / 1280, y: 462 / 720 };
 
 // Every document of the data folder as the game sees it (name -> text), hidden files left out.
 export function readData(page) {
@@ -43,19 +42,8 @@ export function coinsOf(prefs) {
   return prefs["tkm.json"] ? JSON.parse(prefs["tkm.json"]).c : 0;
 }
 
-// Resolves once the grown-ups' question stands on the menu: the menu shows and has had its frames
-// to bring the card in (a tap before it would fall on the menu behind).
-export async function waitForQuestion(page) {
+// Resolves once the menu stands: it shows and has had its frames to bring its buttons in.
+export async function waitForMenu(page) {
   await page.waitForFunction(() => Module.lkScene === "Menu", null, { timeout: 60000, polling: 50 });
   await waitForFrames(page, (await page.evaluate(() => Module.lkFrames)) + 30);
-}
-
-// Answers the first start's question "no" with a finger, on a 1280x720 page, and waits until the
-// answer is saved in the browser's storage.
-export async function answerQuestion(b) {
-  await waitForQuestion(b.page);
-  await tap(b.session, CONSENT_NO.x * 1280, CONSENT_NO.y * 720);
-  await b.page.waitForFunction(() => Module.FS.analyzePath("/data/prefs.json").exists &&
-    "ads.consent" in JSON.parse(Module.FS.readFile("/data/prefs.json", { encoding: "utf8" })), null, { timeout: 20000 });
-  await waitPersisted(b.page);
 }

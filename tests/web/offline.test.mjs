@@ -4,7 +4,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "./serve.mjs";
 import { start, newProfile, removeProfile, waitForFrames, relayBotTaps } from "./browser.mjs";
-import { SITE, answerQuestion } from "./game.mjs";
+import { SITE } from "./game.mjs";
 
 test("a second visit plays with the network gone", { timeout: 120000 }, async () => {
   let server = await serve(SITE);
@@ -14,7 +14,6 @@ test("a second visit plays with the network gone", { timeout: 120000 }, async ()
   try {
     const stop = await relayBotTaps(b.page, b.session);
     await b.page.goto(server.url);
-    await answerQuestion(b);
     const manifest = await b.page.evaluate(async () => (await fetch(document.querySelector("link[rel=manifest]").href)).json());
     assert.equal(manifest.display, "fullscreen");
     assert.equal(manifest.orientation, "landscape");

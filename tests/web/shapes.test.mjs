@@ -7,7 +7,7 @@ import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { serve } from "./serve.mjs";
 import { start, newProfile, removeProfile, waitForFrames, setShape } from "./browser.mjs";
-import { SITE, answerQuestion } from "./game.mjs";
+import { SITE } from "./game.mjs";
 
 const OUT = process.env.LK_WEB_SCREENSHOTS || fileURLToPath(new URL("../../build/web/screenshots/", import.meta.url));
 const SCENES = ["Splash", "Menu", "Select", "Game", "CharList", "CharBuilder", "Sandbox", "Boot", "Empty"];
@@ -24,10 +24,6 @@ test("every scene at 16:9, 4:3, 21:9 and upright", { timeout: 300000 }, async ()
   const profile = newProfile();
   const b = await start(profile, SHAPES[0]);
   try {
-    // The grown-ups' question is answered once, so the scenes show uncovered.
-    await b.page.goto(server.url + "?scene=Menu");
-    await answerQuestion(b);
-
     for (const scene of SCENES) {
       await setShape(b.session, SHAPES[0]);
       await b.page.goto(server.url + `?scene=${scene}&seed=1`);
