@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "kitchen/game/TKMSystem.h"
 #include "scenes/TKMSelectController.h"
 #include "scenes/TKMSelectPanelTabProgress.h"
 #include "shell/ToluTexts.h"
@@ -37,11 +38,17 @@ void TKMSelectPanelTabProgressItem::Refresh() {
   if (imgProgress != nullptr)
     imgProgress->SetFillAmount(count > 0 ? static_cast<float>(level + 1) / static_cast<float>(count) : 1.0F);
   if (level >= 0 && level < count) SetText(txtFrom, std::to_string((*_origin)[level].value) + unit);
+  TKMSelectController* controller = _controller != nullptr ? _controller->SelectController() : nullptr;
+  TKMSystem* sys = controller != nullptr ? controller->Sys() : nullptr;
+  price.Watch(sys, [this] { Refresh(); });
+  int fee = -1;
   if (!HasMaxed && level + 1 >= 0 && level + 1 < count) {
     const TKGameLevelUpItemModel& next = (*_origin)[level + 1];
+    fee = next.fee;
     SetText(txtFee, std::to_string(next.fee));
     SetText(txtTo, std::to_string(next.value) + unit);
   }
+  IsUnaffordable = price.Show(sys, fee);
   Show(txtMax, HasMaxed);
   Show(txtFrom, !HasMaxed);
   Show(txtTo, !HasMaxed);

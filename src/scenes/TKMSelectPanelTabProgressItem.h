@@ -1,7 +1,9 @@
 #pragma once
 // One upgrade track in the select panel's progress tab: "LEVEL {0}", a bar of the levels bought, the
 // current effect and the next one ("5" -> "15", "10s" -> "20s" for the "time" tracks), the next
-// level's price and a buy button; at the top level only the maximum label.
+// level's price and a buy button; at the top level only the maximum label. A price the player cannot
+// pay greys the button and shows the coins missing under it (the button still answers a tap with the
+// not-enough-coins picture); the item follows the player's coins as they change.
 
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "kitchen/rules/TKGameLevelUpItemModel.h"
 #include "kitchen/rules/TKProgressLevelUpModel.h"
 #include "platform/scene/Component.h"
+#include "scenes/TKMPriceHint.h"
 
 namespace platform {
 class Image;
@@ -31,9 +34,13 @@ class TKMSelectPanelTabProgressItem : public platform::Component {
   platform::TextLabel* txtMax = nullptr;
   platform::Image* imgProgress = nullptr;
   platform::SceneObject* btnBuy = nullptr;
+  // The buy button greyed, with the coins missing, while the price is too high.
+  TKMPriceHint price;
 
   // The track is at its top level.
   bool HasMaxed = false;
+  // The next level costs more than the player has.
+  bool IsUnaffordable = false;
 
   void Init(TKMSelectPanelTabProgress& tab) { _controller = &tab; }
   // The player's record of the track and its configured levels (either may be nullptr: the item then

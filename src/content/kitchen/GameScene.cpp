@@ -13,6 +13,7 @@
 #include "content/kitchen/IngredButton.h"
 #include "content/kitchen/EndingAutoPlayer.h"
 #include "content/kitchen/KitchenAutoPlayer.h"
+#include "content/kitchen/KitchenAmbience.h"
 #include "content/kitchen/KitchenDecor.h"
 #include "content/kitchen/KitchenEnding.h"
 #include "content/kitchen/KitchenHud.h"
@@ -67,13 +68,10 @@ platform::SpriteRenderer& AddDecor(SceneObject& parent, const char* name, platfo
   return sr;
 }
 
-// Leaves the round for scene: through the scene loader's overlay when the engine has one. A scene
-// the build does not have yet (the select scene comes later) falls back to playing the kitchen again,
-// so a tap on home never does nothing.
-void LeaveRound(const std::string& scene) {
+// Leaves the round for scene: through the scene loader's overlay when the engine has one.
+void LeaveRound(const std::string& target) {
   platform::SceneManager* scenes = platform::SceneManager::Active();
   if (scenes == nullptr) return;
-  const std::string target = scenes->HasScene(scene) ? scene : std::string(kGameScene);
   nuvo::NEngine* engine = nuvo::NEngine::Instance();
   if (auto* loader = engine != nullptr ? engine->GetSystem<tolu::NTaskQueue>(true) : nullptr) {
     nuvo::NCoreExt::LoadScene(*loader, target);
@@ -148,6 +146,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   tolu::kitchen::mirel::TKGameChef& chef = BuildChef(world);
   SceneObject& customers = BuildCustomerStand(world);
   decor.srCounter = &AddDecor(world, "Counter", kCounterPosition, kSortCounter);
+  decor.ambience = &scene.CreateObject("Ambience", &world).AddComponent<KitchenAmbience>();
   tolu::kitchen::mirel::TKGameTray& tray = BuildTray(world);
   tolu::kitchen::mirel::TKMGameBubble& bubble = BuildOrderBubble(world);
 

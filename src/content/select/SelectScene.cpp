@@ -185,6 +185,9 @@ mirel::TKMSelectPanelTabProgressItem& BuildTrack(SceneObject& tab, const char* i
   item.txtFee = &ui::AddLabel(buy.Owner(), {.name = "Fee", .text = "0", .fontSize = 48.0F, .position = {28.0F, 2.0F},
                                             .size = {150.0F, 64.0F}, .color = ui::kWhite, .wrap = false});
   item.btnBuy = &buy.Owner();
+  item.price.imgBuy = &buy;
+  // The coins missing, on a pill over the button's right end.
+  select::AddPriceHint(buy, {150.0F, 14.0F}, item.price);
   auto* i = &item;
   ui::MakeButton(buy.Owner(), [i] { i->TapLevelUp(); });
   return item;
