@@ -88,7 +88,8 @@
     showButton();
   }
 
-  window.Module = {
+  // Settings a test or a benchmark put in place before this script (frame hooks) are kept.
+  window.Module = Object.assign(window.Module || {}, {
     canvas: canvas,
     lkPersist: persist,
     lkStore: store,
@@ -117,7 +118,7 @@
     }],
     onAbort: (what) => fail("stopped: " + what),
     onExit: (code) => { if (code !== 0) fail("the game ended with code " + code); },
-  };
+  });
 
   window.addEventListener("error", (e) => {
     if (e.target && e.target.tagName === "SCRIPT") fail("could not load " + e.target.src);

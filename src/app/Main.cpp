@@ -238,11 +238,20 @@ int main(int argc, char** argv) {
   launch.shop = options.shop;
   launch.rounds = options.rounds.value_or(0);
   launch.injectPointer = [&application](const platform::InputEvent& event) {
+#ifdef __EMSCRIPTEN__
+    // A page that asks for it gets the bot's taps to perform as real touches (the browser tests).
+    if (platform::WebBackend::RelayTaps(event)) return;
+#endif
     if (platform::Backend* backend = application.GetBackend()) backend->Input().Push(event);
   };
   launch.quit = [&application] { application.RequestQuit(); };
   app::SetGameLaunch(std::move(launch));
 
+#ifdef __EMSCRIPTEN__
+  // The page learns which scene shows, for its tests and benchmarks (the first frame of each).
+  const platform::ScopedConnection sceneNotice = application.Scenes().OnSceneLoaded.Add(
+      [](platform::Scene& loaded) { platform::WebBackend::NoteScene(loaded.Name()); });
+#endif
   application.Scenes().LoadSceneNow(scene);
   // Counted rounds end the run themselves; headless, a frame count is still needed, so a large one.
   const std::uint64_t roundsLimit = headless ? std::numeric_limits<std::uint64_t>::max() : 0;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/storage/Preferences.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/os/Locale.h"
 #include "platform/resources/Resources.h"
@@ -41,14 +43,19 @@ class NLocaleTest : public testing::Test {
     WriteFile(_root / "locale/nolang.json", R"({"texts":[{"key":"hello","value":"?"}]})");
     WriteFile(_root / "locale/readme.md", "not a locale");
     Resources::SetRoot(_root.Path());
+    platform::DataFolder::SetOverride(_data.Path());  // the grown-up's choice is read from prefs.json
+    platform::Preferences::Reset();
   }
   void TearDown() override {
+    platform::Preferences::Reset();
+    platform::DataFolder::SetOverride({});
     Resources::ClearCache();
     Locale::SetRequested("");
     Locale::SetSystemSource({});
   }
 
   lktest::TempFolder _root;
+  lktest::TempFolder _data;
 };
 
 TEST_F(NLocaleTest, LooksUpTheSelectedLanguageThenTheDefault) {
@@ -121,6 +128,36 @@ TEST_F(NLocaleTest, TheSystemSelectsTheRequestedLanguageElseTheFirstSystemLangua
     EXPECT_EQ(locale.DefaultLang, "en");
     EXPECT_EQ(log.Contains("no texts for 'es'; using en"), c.warned) << c.requested;
   }
+}
+
+TEST_F(NLocaleTest, AGrownUpsChoiceIsRememberedBelowTheCommandLineAndAboveTheSystem) {
+  Locale::SetSystemSource([] { return std::vector<std::string>{"en_GB"}; });
+  {
+    NLocaleSystem locale;
+    locale.InitSystem();
+    EXPECT_EQ(locale.SelectedLang.Value, "en");
+    EXPECT_FALSE(locale.ChooseLang("de")) << "no texts: refused";
+    EXPECT_EQ(NLocaleSystem::ChosenLang(), "");
+    ASSERT_TRUE(locale.ChooseLang("fr"));
+    EXPECT_EQ(locale.SelectedLang.Value, "fr");
+  }
+  platform::Preferences::Reset();  // the next start reads prefs.json afresh
+  struct Case {
+    const char* requested;
+    const char* selected;
+  };
+  for (const Case c : {Case{"", "fr"}, Case{"en", "en"}}) {
+    ASSERT_TRUE(Locale::SetRequested(c.requested));
+    NLocaleSystem locale;
+    locale.InitSystem();
+    EXPECT_EQ(locale.SelectedLang.Value, c.selected) << "--lang '" << c.requested << "'";
+  }
+  ASSERT_TRUE(Locale::SetRequested(""));
+  NLocaleSystem locale;
+  locale.InitSystem();
+  ASSERT_TRUE(locale.ChooseLang(""));  // as the system again
+  EXPECT_EQ(locale.SelectedLang.Value, "en");
+  EXPECT_FALSE(platform::Preferences::HasKey(NLocaleSystem::LangPrefKey));
 }
 
 TEST_F(NLocaleTest, LocaleNamesReadAsLanguageCodes) {

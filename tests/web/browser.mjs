@@ -37,7 +37,7 @@ export async function start(profile, { width = 1280, height = 720, scale = 1 } =
     "--headless=new", "--remote-debugging-port=0", `--user-data-dir=${profile}`,
     "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-quic", "--disable-features=Translate,MediaRouter",
-    "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
+    "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     `--window-size=${width},${height}`, "about:blank",
   ];
   // Chromium refuses to start as root without its sandbox off; users are never root.
@@ -109,4 +109,44 @@ export async function twoFingerTap(session, a, b, holdMs = 60) {
 // Waits until the game draws frames (the page's frame counter passes count).
 export async function waitForFrames(page, count = 1, timeout = 60000) {
   await page.waitForFunction((n) => (window.Module?.lkFrames ?? 0) >= n, count, { timeout, polling: 50 });
+}
+
+// Performs the game bot's taps as real touches: the page hands them over (window.lkRelayTaps, see
+// WebBackend::RelayTaps) and each becomes a touch event at the button's place. Call before the page
+// loads; returns stop(), which resolves to the number of touches performed.
+export async function relayBotTaps(page, session) {
+  await page.addInitScript(() => { window.lkRelayTaps = true; });
+  let running = true;
+  let count = 0;
+  const held = new Map();  // bot pointer id -> {x, y}
+  const loop = (async () => {
+    while (running) {
+      let taps = [];
+      try {
+        taps = await page.evaluate(() => (window.Module && Module.lkTaps ? Module.lkTaps.splice(0) : []));
+      } catch {
+        taps = [];  // the page is reloading
+      }
+      for (const t of taps) {
+        if (t.phase === "down") held.set(t.id, t);
+        else if (t.phase === "move" && held.has(t.id)) held.set(t.id, t);
+        const points = [...held.entries()].map(([id, p], i) => ({ x: p.x, y: p.y, id: i + 1 }));
+        const type = t.phase === "down" ? "touchStart" : t.phase === "move" ? "touchMove" : "touchEnd";
+        if (t.phase === "up") {
+          held.delete(t.id);
+          const rest = [...held.values()].map((p, i) => ({ x: p.x, y: p.y, id: i + 1 }));
+          await session.send("Input.dispatchTouchEvent", { type, touchPoints: rest });
+        } else {
+          await session.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+        }
+        count++;
+      }
+      await new Promise((r) => setTimeout(r, 10));
+    }
+  })();
+  return async () => {
+    running = false;
+    await loop;
+    return count;
+  };
 }

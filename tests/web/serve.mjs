@@ -3,7 +3,7 @@
 // take the network away.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
-import { extname, join, normalize, sep } from "node:path";
+import { extname, join, normalize, resolve, sep } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const TYPES = {
@@ -21,7 +21,7 @@ const TYPES = {
 
 // Starts serving site on port (0: any free one); resolves to { url, port, close() }.
 export function serve(site, port = 0) {
-  const root = normalize(site);
+  const root = resolve(site);
   const server = createServer(async (req, res) => {
     try {
       const path = decodeURIComponent(new URL(req.url, "http://x").pathname);

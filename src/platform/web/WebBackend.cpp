@@ -13,6 +13,20 @@ EM_JS(char*, lk_web_page_query, (), {
   return p;
 });
 
+// 1 when the page asks for the bot's taps (window.lkRelayTaps).
+EM_JS(int, lk_web_relay_wanted, (), { return (typeof window !== "undefined" && window.lkRelayTaps) ? 1 : 0; });
+
+// Queues one tap of the bot for the page; x and y in device pixels from the canvas's bottom-left.
+EM_JS(void, lk_web_relay_tap, (int phase, int id, float x, float y), {
+  const ratio = window.devicePixelRatio || 1;
+  const height = Module.canvas.height;
+  (Module.lkTaps || (Module.lkTaps = [])).push({
+    phase: ["down", "move", "up"][phase], id: id, x: x / ratio, y: (height - y) / ratio,
+  });
+});
+
+EM_JS(void, lk_web_note_scene, (const char* name), { Module.lkScene = UTF8ToString(name); });
+
 namespace platform {
 namespace {
 
@@ -41,6 +55,13 @@ std::string WebBackend::PageQuery() {
   return query;
 }
 
+bool WebBackend::RelayTaps(const InputEvent& event) {
+  if (lk_web_relay_wanted() == 0) return false;
+  const int phase = event.phase == PointerPhase::Down ? 0 : (event.phase == PointerPhase::Move ? 1 : 2);
+  lk_web_relay_tap(phase, event.pointerId, event.position.x, event.position.y);
+  return true;
+}
+
 void WebBackend::PumpEvents(AppEventSink& sink) {
   const bool first = _sink == nullptr;
   _sink = &sink;
@@ -51,10 +72,15 @@ void WebBackend::PumpEvents(AppEventSink& sink) {
 void WebBackend::Present() {
   SdlBackend::Present();
   EM_ASM({
-    if (!Module.lkFrames) Module.lkFirstFrameAt = performance.now();
+    const now = performance.now();
+    if (!Module.lkFrames) Module.lkFirstFrameAt = now;
     Module.lkFrames = (Module.lkFrames || 0) + 1;
+    const at = Module.lkSceneFrameAt || (Module.lkSceneFrameAt = {});
+    if (Module.lkScene && !(Module.lkScene in at)) at[Module.lkScene] = now;
   });
 }
+
+void WebBackend::NoteScene(const std::string& name) { lk_web_note_scene(name.c_str()); }
 
 void WebBackend::SetPageHidden(bool hidden) {
   if (_hidden == hidden) return;

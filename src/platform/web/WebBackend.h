@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/input/InputEvent.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace platform {
@@ -19,9 +20,12 @@ class WebBackend : public SdlBackend {
   WebBackend& operator=(const WebBackend&) = delete;
 
   void PumpEvents(AppEventSink& sink) override;
-  // Presents, then counts the frame on the page (Module.lkFrames, and Module.lkFirstFrameAt, the
-  // page's clock at the first one), where tests and benchmarks read it.
+  // Presents, then counts the frame on the page, where tests and benchmarks read it: Module.lkFrames,
+  // Module.lkFirstFrameAt (the page's clock, performance.now(), at the first frame) and
+  // Module.lkSceneFrameAt[name] (the same at the first frame of each scene NoteScene named).
   void Present() override;
+  // The scene that the next frames show (Module.lkScene).
+  static void NoteScene(const std::string& name);
   std::string Name() const override { return "web"; }
 
   // The page was hidden (true) or shown again (false).
@@ -33,6 +37,12 @@ class WebBackend : public SdlBackend {
   static constexpr const char* kAssetsFolder = "/assets";
   // The page's query, with its leading '?' ("" when there is none).
   static std::string PageQuery();
+
+  // When the page asks for it (window.lkRelayTaps set), hands a tap of the bot to the page instead
+  // of the input queue: Module.lkTaps gets {phase: "down" | "move" | "up", id, x, y} in CSS pixels
+  // from the canvas's top-left, for the browser tests to perform as real touches. False when the
+  // page did not ask (the tap then goes to the queue as usual).
+  static bool RelayTaps(const InputEvent& event);
 
   // The open backend the page's notices go to; nullptr when there is none. This is the one static the
   // web platform needs: the page's script can reach C++ only through free functions.

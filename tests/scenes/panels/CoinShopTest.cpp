@@ -199,5 +199,27 @@ TEST_F(CoinShopTest, AWatchedAdGivesExactly25AndOneClosedEarlyGivesNothing) {
   EXPECT_FALSE(store->IsVisible());
 }
 
+TEST_F(CoinShopTest, WithTheAdsTurnedOffTheRewardComesWithoutAnAdAtMostOnceEveryFewMinutes) {
+  StartShop(SmallShop());
+  ads->prefs = prefs.get();  // the service's store: one prefs.json
+  ads->pacing.freeRewardSeconds = 5.0F;
+  ads->SetHouseAdsOn(false);
+  store->Show(true);
+  StepUntil([this] { return !store->IsAnimating(); });
+
+  store->WatchAdForCoins();
+  EXPECT_EQ(service->OpenAd(), nullptr) << "no ad";
+  EXPECT_EQ(sys->Coins(), 35);
+  EXPECT_EQ(Played("coins"), 1);
+  store->WatchAdForCoins();
+  EXPECT_EQ(sys->Coins(), 35) << "not again at once";
+  EXPECT_TRUE(store->alert->Owner().ActiveSelf());
+  EXPECT_EQ(store->alert->txt->text, "MORE COINS SOON");
+  Step(64 * 5 + 2);
+  store->WatchAdForCoins();
+  EXPECT_EQ(sys->Coins(), 60);
+  EXPECT_EQ(service->OpenAd(), nullptr);
+}
+
 }  // namespace
 }  // namespace tolu::kitchen::mirel

@@ -1,0 +1,62 @@
+// Every scene at every landscape shape from 4:3 to 21:9 (one with a device pixel ratio of 2), and
+// upright: the canvas covers the page in device pixels, and upright the game pauses under the
+// picture of the tablet turning. The screenshots go to build/web/screenshots/ to be looked at.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { serve } from "./serve.mjs";
+import { start, newProfile, removeProfile, waitForFrames, tap, setShape } from "./browser.mjs";
+import { SITE, CONSENT_NO, waitPersisted } from "./game.mjs";
+
+const OUT = process.env.LK_WEB_SCREENSHOTS || fileURLToPath(new URL("../../build/web/screenshots/", import.meta.url));
+const SCENES = ["Splash", "Menu", "Select", "Game", "CharList", "CharBuilder", "Sandbox", "Boot", "Empty"];
+const SHAPES = [
+  { name: "16x9", width: 1280, height: 720, scale: 1 },
+  { name: "4x3", width: 1024, height: 768, scale: 2 },
+  { name: "21x9", width: 1680, height: 720, scale: 1 },
+  { name: "portrait", width: 720, height: 1280, scale: 1 },
+];
+
+test("every scene at 16:9, 4:3, 21:9 and upright", { timeout: 300000 }, async () => {
+  mkdirSync(OUT, { recursive: true });
+  const server = await serve(SITE);
+  const profile = newProfile();
+  const b = await start(profile, SHAPES[0]);
+  try {
+    // The grown-ups' question is answered once, so the scenes show uncovered.
+    await b.page.goto(server.url + "?scene=Menu");
+    await waitForFrames(b.page, 10);
+    await tap(b.session, CONSENT_NO.x * 1280, CONSENT_NO.y * 720);
+    await b.page.waitForFunction(() => Module.FS.analyzePath("/data/prefs.json").exists, null, { timeout: 10000 });
+    await waitPersisted(b.page);
+
+    for (const scene of SCENES) {
+      await setShape(b.session, SHAPES[0]);
+      await b.page.goto(server.url + `?scene=${scene}&seed=1`);
+      await waitForFrames(b.page, 20);
+      assert.equal(await b.page.evaluate(() => Module.lkScene), scene);
+      for (const shape of SHAPES) {
+        await setShape(b.session, shape);
+        const frames = await b.page.evaluate(() => Module.lkFrames);
+        const upright = shape.height > shape.width;
+        if (!upright) await waitForFrames(b.page, frames + 15);
+        else await new Promise((r) => setTimeout(r, 400));
+        const page = await b.page.evaluate(() => ({
+          canvas: [Module.canvas.width, Module.canvas.height],
+          turn: !document.getElementById("turn").hidden,
+        }));
+        assert.equal(page.turn, upright, `${scene} ${shape.name}: the turn picture shows only upright`);
+        if (!upright) {
+          assert.deepEqual(page.canvas, [shape.width * shape.scale, shape.height * shape.scale],
+            `${scene} ${shape.name}: the canvas has the page's device pixels`);
+        }
+        await b.page.screenshot({ path: `${OUT}/${scene}-${shape.name}.png` });
+      }
+    }
+  } finally {
+    await b.close();
+    await server.close();
+    removeProfile(profile);
+  }
+});
