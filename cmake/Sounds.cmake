@@ -3,8 +3,8 @@
 #   assets/audio/sfx/<name>.json -> audio/sfx/<name>.wav   (effects and phrases: 16-bit 44.1 kHz mono)
 #   assets/audio/bgm/<name>.json -> audio/bgm/<name>.ogg   (music, looping)
 #   assets/audio/voices.json        the espeak-ng voices the phrase recipes name
-# One command makes them all (in parallel; about 8 s on 2 cores, most of it the music), and runs again
-# only when a recipe, the voices or the script change. lk_assets builds it before it checks assets/required/sounds.txt.
+# One command makes them all (in parallel; about 20 s of CPU, 10-20 s on 2 cores, most of it the
+# music), and runs again only when a recipe, the voices or the script change. lk_assets builds it before it checks assets/required/sounds.txt.
 
 find_program(LK_SOX sox REQUIRED)
 find_program(LK_ESPEAK_NG espeak-ng REQUIRED)

@@ -77,6 +77,7 @@ void TDZAudioManager::PlayBgm(const std::string& name) {
   _crossfader->OnDone.Add([this] {
     _crossfader.reset();
     bgmFadeSource->Stop();
+    bgmFadeSource->clip = nullptr;  // the old track's decoded samples can go when the cache lets go
     if (!_pendingBgm.empty()) PlayBgm(std::exchange(_pendingBgm, std::string()));
   });
 }

@@ -115,7 +115,9 @@ void TKMSelectController::SelectCharacter(TKMSelectCharacter& ch) {
     ch.SetUnlocked(true);
     if (bottomPanel != nullptr) bottomPanel->Set(_sys->CurMode());
   } else {
-    AlertNotEnoughCoins();
+    const auto& modes = _sys->BundleModes();
+    const auto idx = static_cast<std::size_t>(ch.Idx);
+    AlertNotEnoughCoins(idx < modes.size() ? modes[idx].Origin().unlockFee : 0);
   }
 }
 
@@ -170,7 +172,7 @@ void TKMSelectController::ShowStore() {
 
 bool TKMSelectController::TryLevelUp(const std::string& lvlUpId) {
   const bool done = _sys != nullptr && _sys->TryLevelUp(lvlUpId);
-  if (!done) AlertNotEnoughCoins();
+  if (!done) AlertNotEnoughCoins(_sys != nullptr ? _sys->NextLevelUpFee(lvlUpId) : 0);
   return done;
 }
 
@@ -179,7 +181,8 @@ bool TKMSelectController::TryPurchaseDressUpItem(const TKMSelectPanelTabDressUpI
   if (done) {
     WearAccessory(item.Id());
   } else {
-    AlertNotEnoughCoins();
+    const TKGameModeAccessoriesModel* entry = _sys != nullptr ? FindAccessory(_sys->CurMode(), item.Id()) : nullptr;
+    AlertNotEnoughCoins(entry != nullptr ? entry->fee : 0);
   }
   return done;
 }
@@ -195,9 +198,10 @@ void TKMSelectController::WearAccessory(const std::string& accId) {
   }
 }
 
-void TKMSelectController::AlertNotEnoughCoins() {
+void TKMSelectController::AlertNotEnoughCoins(int fee) {
   if (_sfx != nullptr) _sfx->Play(SfxNotEnoughCoins);
-  if (_notif != nullptr) _notif->AlertLocale(NotEnoughCoinsKey, 0.5F, 1.0F);
+  const int missing = _sys != nullptr ? fee - _sys->Coins() : fee;
+  if (_notif != nullptr) _notif->AlertNoCoins(NotEnoughCoinsKey, missing, 0.5F, 1.0F);
 }
 
 TKMSelectCharacter* TKMSelectController::CurCharacter() const {

@@ -102,8 +102,9 @@ class TKMSelectController : public platform::Component, public nuvo::ISceneContr
   // Puts on the current cuisine's item accId: saved, "star_1", the "poof" effect on the centred chef,
   // and the chef wears the item's pieces.
   void WearAccessory(const std::string& accId);
-  // "bomb" and the locale text "not_enough_coins" in the notification box.
-  void AlertNotEnoughCoins();
+  // "bomb" and, in the notification box, the price tag with the coins missing for a price of fee
+  // and the locale text "not_enough_coins" small below it.
+  void AlertNotEnoughCoins(int fee);
 
   // The centred chef; nullptr when none.
   TKMSelectCharacter* CurCharacter() const;

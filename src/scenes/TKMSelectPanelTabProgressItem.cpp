@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "kitchen/game/TKMSystem.h"
 #include "scenes/TKMSelectController.h"
 #include "scenes/TKMSelectPanelTabProgress.h"
 #include "shell/ToluTexts.h"
@@ -17,6 +18,9 @@ void SetText(platform::TextLabel* label, std::string text) {
 void Show(platform::Component* c, bool visible) {
   if (c != nullptr) c->Owner().SetActive(visible);
 }
+
+// The tint of a buy button whose price is too high.
+constexpr platform::Color kGreyed{0.8F, 0.8F, 0.8F, 0.45F};
 
 }  // namespace
 
@@ -37,11 +41,24 @@ void TKMSelectPanelTabProgressItem::Refresh() {
   if (imgProgress != nullptr)
     imgProgress->SetFillAmount(count > 0 ? static_cast<float>(level + 1) / static_cast<float>(count) : 1.0F);
   if (level >= 0 && level < count) SetText(txtFrom, std::to_string((*_origin)[level].value) + unit);
+  IsUnaffordable = false;
+  TKMSelectController* controller = _controller != nullptr ? _controller->SelectController() : nullptr;
+  TKMSystem* sys = controller != nullptr ? controller->Sys() : nullptr;
+  if (sys != nullptr && !_watchingCoins) {
+    _coinsLink = sys->OnCoinsChanged.Add([this](int) { Refresh(); });
+    _watchingCoins = true;
+  }
   if (!HasMaxed && level + 1 >= 0 && level + 1 < count) {
     const TKGameLevelUpItemModel& next = (*_origin)[level + 1];
     SetText(txtFee, std::to_string(next.fee));
     SetText(txtTo, std::to_string(next.value) + unit);
+    if (sys != nullptr && sys->Coins() < next.fee) {
+      IsUnaffordable = true;
+      SetText(txtMissing, "-" + std::to_string(next.fee - sys->Coins()));
+    }
   }
+  if (imgBuy != nullptr) imgBuy->color = IsUnaffordable ? kGreyed : platform::Color::White();
+  if (missing != nullptr) missing->SetActive(IsUnaffordable);
   Show(txtMax, HasMaxed);
   Show(txtFrom, !HasMaxed);
   Show(txtTo, !HasMaxed);

@@ -1,13 +1,16 @@
 #pragma once
 // One upgrade track in the select panel's progress tab: "LEVEL {0}", a bar of the levels bought, the
 // current effect and the next one ("5" -> "15", "10s" -> "20s" for the "time" tracks), the next
-// level's price and a buy button; at the top level only the maximum label.
+// level's price and a buy button; at the top level only the maximum label. A price the player cannot
+// pay greys the button and shows the coins missing under it (the button still answers a tap with the
+// not-enough-coins picture); the item follows the player's coins as they change.
 
 #include <string>
 #include <vector>
 
 #include "kitchen/rules/TKGameLevelUpItemModel.h"
 #include "kitchen/rules/TKProgressLevelUpModel.h"
+#include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -31,9 +34,16 @@ class TKMSelectPanelTabProgressItem : public platform::Component {
   platform::TextLabel* txtMax = nullptr;
   platform::Image* imgProgress = nullptr;
   platform::SceneObject* btnBuy = nullptr;
+  // The button's picture, greyed while the price is too high, and the coins missing with what shows
+  // them (each may be null).
+  platform::Image* imgBuy = nullptr;
+  platform::SceneObject* missing = nullptr;
+  platform::TextLabel* txtMissing = nullptr;
 
   // The track is at its top level.
   bool HasMaxed = false;
+  // The next level costs more than the player has.
+  bool IsUnaffordable = false;
 
   void Init(TKMSelectPanelTabProgress& tab) { _controller = &tab; }
   // The player's record of the track and its configured levels (either may be nullptr: the item then
@@ -48,6 +58,8 @@ class TKMSelectPanelTabProgressItem : public platform::Component {
 
  private:
   TKMSelectPanelTabProgress* _controller = nullptr;
+  platform::ScopedConnection _coinsLink;
+  bool _watchingCoins = false;
   TKProgressLevelUpModel* _progress = nullptr;
   const std::vector<TKGameLevelUpItemModel>* _origin = nullptr;
 };

@@ -22,6 +22,18 @@ tolu::ToluCookNotif& AddNotification(SceneObject& canvas) {
   notif.cg = &box.Owner().AddComponent<platform::CanvasGroup>();
   SceneObject& b = box.Owner();
   notif.txt = &AddLabel(b, {.name = "Text", .fontSize = 44.0F, .position = {0.0F, 30.0F}, .size = {560.0F, 190.0F}});
+  // "Not enough coins" as a picture: a shaking price tag with the padlock, the coin and the coins
+  // missing, above the small text.
+  Image& tag = AddImage(b, {.name = "PriceTag", .sprite = "ui/price_tag", .position = {0.0F, 60.0F}});
+  SceneObject& t = tag.Owner();
+  AddImage(t, {.name = "Lock", .sprite = "kitchen/lock", .position = {-60.0F, 0.0F}, .size = {80.0F, 80.0F}});
+  AddImage(t, {.name = "Coin", .sprite = "ui/coin", .position = {35.0F, 0.0F}, .size = {70.0F, 70.0F}});
+  notif.txtMissing = &AddLabel(t, {.name = "Missing", .text = "-1", .fontSize = 52.0F, .position = {105.0F, -2.0F},
+                                   .size = {100.0F, 70.0F}, .color = {0.82F, 0.16F, 0.16F, 1.0F}});
+  t.SetActive(false);
+  notif.priceTag = &t;
+  notif.smallFontSize = 30.0F;
+  notif.smallTextDrop = 110.0F;
   // The buttons sit on the box's lower edge.
   const float buttonY = -150.0F;
   auto* n = &notif;

@@ -109,21 +109,24 @@ bool TKMSystem::TryUnlockGameMode(const std::string& gameModeId) {
   return true;
 }
 
-bool TKMSystem::TryLevelUp(const std::string& lvlUpId) {
+int TKMSystem::NextLevelUpFee(const std::string& lvlUpId) const {
   const TKGameModeBundleModel* current = CurBundle();
-  if (current == nullptr) return false;
-  const TKGameModeBundleModel& mode = *current;
-  TKProgressLevelUpModel* track = mode.Progress().GetLevelUpModel(lvlUpId);
-  if (track == nullptr) return false;
-  const std::vector<TKGameLevelUpItemModel>* items = mode.Origin().GetLevelUpItems(lvlUpId);
-  if (items == nullptr) return false;
+  if (current == nullptr) return -1;
+  const TKProgressLevelUpModel* track = current->Progress().GetLevelUpModel(lvlUpId);
+  const std::vector<TKGameLevelUpItemModel>* items = current->Origin().GetLevelUpItems(lvlUpId);
+  if (track == nullptr || items == nullptr) return -1;
   const auto next = static_cast<std::size_t>(track->curLevel) + 1;
-  if (track->curLevel < 0 || next >= items->size()) return false;
-  const int fee = (*items)[next].fee;
+  if (track->curLevel < 0 || next >= items->size()) return -1;
+  return (*items)[next].fee;
+}
+
+bool TKMSystem::TryLevelUp(const std::string& lvlUpId) {
+  const int fee = NextLevelUpFee(lvlUpId);
+  if (fee < 0) return false;
   platform::Log::Info("TKMSystem: level-up \"" + lvlUpId + "\" costs " + std::to_string(fee) + ", coins " +
                       std::to_string(Coins()) + (Coins() >= fee ? ": enough" : ": not enough"));
   if (Coins() < fee) return false;
-  track->curLevel += 1;
+  CurBundle()->Progress().GetLevelUpModel(lvlUpId)->curLevel += 1;
   Pay(fee);
   return true;
 }

@@ -100,6 +100,8 @@ class TKMSystem : public platform::Component, public ISettingsProvider {
   // Buys the next level of the current cuisine's upgrade track lvlUpId. False, changing nothing, for
   // an unknown track, a track at its top level or too few coins.
   bool TryLevelUp(const std::string& lvlUpId);
+  // The price of that next level; -1 for an unknown track or one at its top level.
+  int NextLevelUpFee(const std::string& lvlUpId) const;
   // Buys the current cuisine's dress-up item accId and puts it on. An item already owned is put on
   // without being paid for again. False, changing nothing, for an unknown item or too few coins.
   bool TryPurchaseDressUpItem(const std::string& accId);

@@ -1,6 +1,8 @@
 #include "kitchen/game/ToluCookNotif.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "audio/ISceneAudioController.h"
@@ -23,6 +25,11 @@ void ToluCookNotif::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
     _initY = box->GetTransform().LocalPosition().y;
     box->Owner().SetActive(false);
   }
+  if (txt != nullptr) {
+    _fontSize = txt->fontSize;
+    _textPos = txt->GetTransform().LocalPosition();
+  }
+  if (priceTag != nullptr) priceTag->SetActive(false);
 }
 
 ToluCookNotif& ToluCookNotif::ShowOk(const std::string& text, std::function<void()> onOk) {
@@ -49,7 +56,14 @@ void ToluCookNotif::ShowYesNoLocale(const std::string& txtId, std::function<void
 }
 
 ToluCookNotif& ToluCookNotif::SetContent(const std::string& text) {
-  if (txt != nullptr) txt->text = text;
+  if (txt != nullptr) {
+    txt->text = text;
+    if (_fontSize > 0.0F) {
+      txt->fontSize = _fontSize;
+      txt->GetTransform().SetLocalPosition(_textPos);
+    }
+  }
+  if (priceTag != nullptr) priceTag->SetActive(false);
   return *this;
 }
 
@@ -126,6 +140,19 @@ void ToluCookNotif::AlertLocale(const std::string& localeId, float duration, flo
   Alert(LocaleText(localeId), duration, hideDelay);
 }
 
+void ToluCookNotif::AlertNoCoins(const std::string& localeId, int missing, float duration, float hideDelay) {
+  const bool up = IsVisible() && priceTag != nullptr && priceTag->ActiveSelf();
+  Alert(LocaleText(localeId), duration, hideDelay);
+  if (priceTag != nullptr) priceTag->SetActive(true);
+  if (txt != nullptr && priceTag != nullptr) {
+    txt->fontSize = smallFontSize;
+    txt->GetTransform().SetLocalPosition(_textPos - platform::Vec3{0.0F, smallTextDrop, 0.0F});
+  }
+  if (txtMissing != nullptr) txtMissing->text = "-" + std::to_string(std::max(missing, 1));
+  // Another tap while the tag shows shakes it again.
+  if (!up || !IsTagShaking()) _tagT = 0.0F;
+}
+
 bool ToluCookNotif::IsVisible() const { return box != nullptr && box->Owner().ActiveSelf(); }
 
 std::string ToluCookNotif::LocaleText(const std::string& id) const {
@@ -151,6 +178,12 @@ void ToluCookNotif::SetAlpha(float alpha) {
 
 void ToluCookNotif::Update(float dt) {
   if (_tw) _tw->Run(dt);
+  if (_tagT < TagShakeDuration) {
+    _tagT += dt;
+    const float t = std::min(_tagT / TagShakeDuration, 1.0F);
+    if (priceTag != nullptr)
+      priceTag->GetTransform().SetLocalRotation(TagShakeDegrees * (1.0F - t) * std::sin(t * 8.0F * std::numbers::pi_v<float>));
+  }
 }
 
 }  // namespace tolu

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ISceneStarter.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "tween/InterpolationFloat.h"
 
@@ -45,6 +46,15 @@ class ToluCookNotif : public platform::Component, public nuvo::ISceneController 
   std::string sfxYes = "tap";
   std::string sfxNo = "tap";
   std::string sfxOk = "tap";
+  // The picture of a price the player cannot pay: a tag with a padlock, the coin and the coins
+  // missing (each may be null); shown only by AlertNoCoins, whose text is then the smaller one.
+  platform::SceneObject* priceTag = nullptr;
+  platform::TextLabel* txtMissing = nullptr;
+  float smallFontSize = 30.0F;
+  // How far the small text moves down below the tag, in the box's units.
+  float smallTextDrop = 100.0F;
+  static constexpr float TagShakeDuration = 0.6F;
+  static constexpr float TagShakeDegrees = 12.0F;
 
   // Takes the scene's sound player and the locale, remembers the box's local y, hides the box.
   void InitSceneController(nuvo::ISceneStarter& sceneStarter) override;
@@ -79,6 +89,10 @@ class ToluCookNotif : public platform::Component, public nuvo::ISceneController 
   // repeated taps do not restart it.
   void Alert(const std::string& text, float duration, float hideDelay);
   void AlertLocale(const std::string& localeId, float duration, float hideDelay);
+  // "Not enough coins" without words for a child: the shaking price tag with the padlock and "-missing"
+  // beside the coin, and the locale text of localeId small below it for the grown-ups.
+  void AlertNoCoins(const std::string& localeId, int missing, float duration, float hideDelay);
+  bool IsTagShaking() const { return _tagT < TagShakeDuration; }
 
   bool IsVisible() const;
   bool IsAnimating() const { return _tw.has_value(); }
@@ -100,6 +114,9 @@ class ToluCookNotif : public platform::Component, public nuvo::ISceneController 
   std::function<void()> _onOk;
   float _initY = 0.0F;
   ISceneAudioController* _sfx = nullptr;
+  float _fontSize = 0.0F;  // the text's own size and place, for every box but the price tag's
+  platform::Vec3 _textPos;
+  float _tagT = TagShakeDuration;
 };
 
 }  // namespace tolu

@@ -25,6 +25,7 @@
 #include "kitchen/game/TKMCharacterAccessory.h"
 #include "kitchen/game/TKMSystem.h"
 #include "kitchen/game/ToluCookNotif.h"
+#include "scenes/TKMSelectPanelTabProgressItem.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -230,6 +231,12 @@ TEST_F(SelectSceneTest, ALockedCuisineIsRefusedWithoutCoinsAndBoughtWithThem) {
   auto* notif = Find("Canvas/Notif").GetComponent<tolu::ToluCookNotif>();
   EXPECT_TRUE(notif->IsVisible());
   EXPECT_EQ(notif->txt->text, "You need more coins!");
+  // Without words: the price tag with the padlock and the one coin missing.
+  ASSERT_NE(notif->priceTag, nullptr);
+  EXPECT_TRUE(notif->priceTag->ActiveSelf());
+  EXPECT_EQ(notif->txtMissing->text, "-1");
+  EXPECT_TRUE(notif->IsTagShaking());
+  EXPECT_LT(notif->txt->fontSize, 44.0F) << "the words stay, smaller, for grown-ups";
   EXPECT_EQ(sys->Coins(), 109);
   EXPECT_FALSE(chinese.IsUnlocked);
   EXPECT_EQ(SavedMode("chinese")["isUnlocked"], false);
@@ -262,11 +269,27 @@ TEST_F(SelectSceneTest, AnUpgradeIsBoughtThroughItsButtonAndSaved) {
   EXPECT_EQ(Text(card + "/From"), "2");
   EXPECT_EQ(Text(card + "/To"), "3");
   EXPECT_EQ(Text(card + "/BtnBuy/Fee"), "60");
+  // Too dear now: the button greys and says how many coins are missing.
+  const auto* item = Find(card).GetComponent<tolu::kitchen::mirel::TKMSelectPanelTabProgressItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->IsUnaffordable);
+  EXPECT_LT(item->imgBuy->color.a, 0.9F);
+  EXPECT_TRUE(item->missing->ActiveSelf());
+  EXPECT_EQ(item->txtMissing->text, "-50");
 
   Tap(card + "/BtnBuy");  // 60 coins wanted, 10 there
   EXPECT_EQ(sfx->Count("bomb"), 1);
+  EXPECT_EQ(Find("Canvas/Notif").GetComponent<tolu::ToluCookNotif>()->txtMissing->text, "-50");
+  Run(0.3F);
+  Shot("select_not_enough_coins");
   EXPECT_EQ(sys->Coins(), 10);
   EXPECT_EQ(SavedMode("american")["levelUps"][0]["curLevel"], 1);
+
+  // Coins from elsewhere (the shop) make it affordable at once.
+  sys->ChangeCoins(50, true);
+  EXPECT_FALSE(item->IsUnaffordable);
+  EXPECT_EQ(item->imgBuy->color, platform::Color::White());
+  EXPECT_FALSE(item->missing->ActiveSelf());
 }
 
 TEST_F(SelectSceneTest, DressUpItemsAreBoughtWornAndSwapped) {
