@@ -3,7 +3,7 @@
 #   assets/art/<path>.svg          -> <path>.png, rasterized by rsvg-convert at the SVG's own width and height
 #   assets/art/<path>.sprite.json  -> <path>.sprite.json, the sprite's pixels-per-unit, pivot and border
 #   assets/config/**, assets/locale/**, and every .json or .txt elsewhere under assets/ -> copied as they are
-#   Comic Neue Bold (Debian's fonts-comic-neue) -> fonts/ComicNeue-Bold.woff
+#   Comic Neue Bold (Debian's fonts-comic-neue) -> fonts/ComicNeue-Bold.otf
 # assets/audio/ (sound recipes) and assets/required/ (the lists below) are inputs of tools, not resources.
 # One rule per file, so a changed SVG rebuilds only its PNG. Target lk_assets builds them all and then
 # checks that every resource named by a required list exists, failing the build when one is missing,
@@ -20,7 +20,7 @@
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(LK_RSVG_CONVERT rsvg-convert REQUIRED)
-set(LK_COMIC_NEUE_BOLD /usr/share/fonts-comic-neue/woff/ComicNeue-Bold.woff
+set(LK_COMIC_NEUE_BOLD /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
     CACHE FILEPATH "Comic Neue Bold, the game's font (from Debian's fonts-comic-neue)")
 if(NOT EXISTS ${LK_COMIC_NEUE_BOLD})
   message(FATAL_ERROR "The game's font is missing: ${LK_COMIC_NEUE_BOLD} (install fonts-comic-neue)")
@@ -81,7 +81,7 @@ if(LK_ASSETS_BUILT)
     list(APPEND _lk_asset_outputs ${LK_ASSETS_DIR}/${built})
   endforeach()
 
-  set(_lk_font ${LK_ASSETS_DIR}/fonts/ComicNeue-Bold.woff)
+  set(_lk_font ${LK_ASSETS_DIR}/fonts/ComicNeue-Bold.otf)
   add_custom_command(OUTPUT ${_lk_font}
     COMMAND ${CMAKE_COMMAND} -E copy ${LK_COMIC_NEUE_BOLD} ${_lk_font}
     DEPENDS ${LK_COMIC_NEUE_BOLD} COMMENT "Copying the font Comic Neue Bold" VERBATIM)

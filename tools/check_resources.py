@@ -5,7 +5,7 @@ A required list names resources by path, as the game loads them:
   - a ".txt" list: one resource path per line; "#" starts a comment; blank lines are skipped;
   - a ".json" list: an array of resource paths, or an object whose "resources" member is one.
 A path without an extension ("sandbox/bun_top") is found when a built file of that name exists with any
-of the extensions resources come from; a path ending in one of them ("fonts/ComicNeue-Bold.woff") must
+of the extensions resources come from; a path ending in one of them ("fonts/ComicNeue-Bold.otf") must
 exist exactly. A run of whole numbers in braces stands for each of them: "sandbox/star_{1..4}" names
 star_1 to star_4, as flip-books and loading frames are numbered.
 
@@ -20,7 +20,7 @@ import os
 import re
 import sys
 
-EXTENSIONS = (".png", ".json", ".txt", ".wav", ".ogg", ".woff", ".woff2", ".ttf", ".otf")
+EXTENSIONS = (".png", ".json", ".txt", ".wav", ".ogg", ".ttf", ".otf")
 RANGE = re.compile(r"\{(\d+)\.\.(\d+)\}")
 
 

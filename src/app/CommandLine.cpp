@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <functional>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -33,15 +34,14 @@ std::optional<int> ParseSide(std::string_view text) {
   return static_cast<int>(*v);
 }
 
-// Why a screenshot cannot be written at path, checked before anything runs; nullopt when it can.
+// Why a screenshot cannot be written at path (": <reason>"), checked before anything runs; nullopt when it can.
 std::optional<std::string> ScreenshotRefusal(const std::string& path) {
-  if (path.empty()) return "--screenshot needs a file";
+  if (path.empty()) return " is no file";
   std::error_code ec;
   const std::filesystem::path file(path);
-  if (std::filesystem::is_directory(file, ec)) return "bad --screenshot '" + path + "': it is a folder";
+  if (std::filesystem::is_directory(file, ec)) return ": it is a folder";
   const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-  if (!std::filesystem::is_directory(folder, ec))
-    return "bad --screenshot '" + path + "': no folder " + folder.string();
+  if (!std::filesystem::is_directory(folder, ec)) return ": no folder " + folder.string();
   return std::nullopt;
 }
 
@@ -102,49 +102,102 @@ bool CommandLine::IsCuisineId(std::string_view text) {
 
 bool CommandLine::IsPromoUrl(std::string_view text) { return tolu::ToluServerSettings::IsServerUrl(text); }
 
+namespace {
+
+// A CLI11 check of a value's text (run before CLI11 converts it): func returns why the text is refused,
+// or nothing. CLI11 reports a refusal as "--option: why". The check adds nothing to --help, whose value
+// names the manual page repeats.
+CLI::Validator Check(std::function<std::optional<std::string>(const std::string&)> func) {
+  return CLI::Validator(
+      [func = std::move(func)](std::string& text) -> std::string {
+        const std::optional<std::string> why = func(text);
+        return why ? "'" + text + "'" + *why : std::string();
+      },
+      std::string());
+}
+
+std::optional<std::string> Unless(bool ok, std::string why) { return ok ? std::nullopt : std::optional(std::move(why)); }
+
+}  // namespace
+
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& options, std::ostream& out,
                                       std::ostream& err) {
+  // CLI11's own number parsing takes "-1" for the largest unsigned number and "nan" for a share, so every
+  // number is first checked as text (digits only, in range) and only then converted by CLI11.
+  const CLI::Validator seedText = Check([](const std::string& t) {
+    return Unless(ParseSeed(t).has_value(), " is not a whole number from 0 to 18446744073709551615");
+  });
+  const CLI::Validator countText = Check([](const std::string& t) {
+    return Unless(ParseFrames(t).has_value(), " is not a whole number from 1 up");
+  });
+  const CLI::Validator shareText = Check([](const std::string& t) {
+    return Unless(ParseShare(t).has_value(), " is not a share from 0 to 1 (e.g. 0.2)");
+  });
+  const CLI::Validator sizeText = Check([](const std::string& t) {
+    return Unless(ParseSize(t).has_value(), " is not WxH with each side from " + std::to_string(kMinSide) + " to " +
+                                                std::to_string(kMaxSide) + " (e.g. 1280x720)");
+  });
+  const CLI::Validator cuisineText = Check([](const std::string& t) {
+    return Unless(IsCuisineId(t), " is not a cuisine id such as american");
+  });
+  const CLI::Validator urlText = Check([](const std::string& t) {
+    return Unless(IsPromoUrl(t), " is not an absolute http or https URL (e.g. http://127.0.0.1:8000)");
+  });
+  const CLI::Validator langText = Check([](const std::string& t) {
+    return Unless(platform::Locale::IsLanguageCode(t), " is not a language code of 2 or 3 lower-case letters (e.g. en)");
+  });
+  const CLI::Validator folderText = Check([](const std::string& t) { return Unless(!t.empty(), " is no folder"); });
+  const CLI::Validator assetsText = Check([](const std::string& t) -> std::optional<std::string> {
+    if (auto why = AssetFolder::Refusal(t)) return ": " + *why;
+    return std::nullopt;
+  });
+  const CLI::Validator screenshotText = Check([](const std::string& t) { return ScreenshotRefusal(t); });
+
   CLI::App cli{"Little Kitchen: a cooking game for young children.", std::string(kProgram)};
   bool version = false;
-  std::string dataDir;
-  std::string frames;
-  std::string seed;
-  std::string size;
   bool windowed = false;
-  cli.add_flag("--version", version, "Print the version and exit");
-  auto* dataDirOpt = cli.add_option("--data-dir", dataDir, "Keep saves and preferences in DIR")->type_name("DIR");
+  std::string size;
   std::string assetsDir;
+  cli.add_flag("--version", version, "Print the version and exit");
+  cli.add_option("--data-dir", options.dataDir, "Keep saves and preferences in DIR")->type_name("DIR")->check(folderText);
   auto* assetsOpt =
       cli.add_option("--assets", assetsDir, "Load the game's built assets from DIR (default: found from the executable)")
-          ->type_name("DIR");
+          ->type_name("DIR")
+          ->check(assetsText);
   cli.add_option("--scene", options.scene, "Start in the scene NAME (default: the first scene)")->type_name("NAME");
   cli.add_flag("--headless", options.headless, "Run without a window or sound device");
-  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames (headless default: 300)")->type_name("N");
-  auto* seedOpt = cli.add_option("--seed", seed, "Seed the random source with N, so a run repeats")->type_name("N");
+  cli.add_option("--frames", options.frames, "Stop after N frames (headless default: 300)")
+      ->type_name("N")
+      ->check(countText);
+  cli.add_option("--seed", options.seed, "Seed the random source with N, so a run repeats")
+      ->type_name("N")
+      ->check(seedText);
   auto* windowedOpt = cli.add_flag("--windowed", windowed, "Run in a window (the default)");
   auto* fullscreenOpt = cli.add_flag("--fullscreen", options.fullscreen, "Cover the desktop");
   windowedOpt->excludes(fullscreenOpt);
   auto* sizeOpt = cli.add_option("--size", size, "Window or headless screen size in pixels (default: 1280x720)")
-                      ->type_name("WxH");
+                      ->type_name("WxH")
+                      ->check(sizeText);
   cli.add_flag("--verbose", options.verbose, "Log informational lines and diagnostics to stderr");
-  std::string screenshot;
-  auto* screenshotOpt =
-      cli.add_option("--screenshot", screenshot, "Write the last frame to FILE as PNG (its folder must exist)")
-          ->type_name("FILE");
-  auto* langOpt = cli.add_option("--lang", options.lang, "Show texts in the language CODE (default: the system's)")
-                      ->type_name("CODE");
-  auto* cuisineOpt =
-      cli.add_option("--cuisine", options.cuisine, "Play rounds in the cuisine ID (with --scene Game)")->type_name("ID");
+  cli.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as PNG (its folder must exist)")
+      ->type_name("FILE")
+      ->check(screenshotText);
+  cli.add_option("--lang", options.lang, "Show texts in the language CODE (default: the system's)")
+      ->type_name("CODE")
+      ->check(langText);
+  cli.add_option("--cuisine", options.cuisine, "Play rounds in the cuisine ID (with --scene Game)")
+      ->type_name("ID")
+      ->check(cuisineText);
   auto* autoplayOpt = cli.add_flag("--autoplay", options.autoplay, "A bot plays the rounds, tapping like a player");
-  std::string mistakes;
-  auto* mistakesOpt = cli.add_option("--mistakes", mistakes, "The bot's share of wrong taps, 0 to 1 (default: 0.1)")
-                          ->type_name("P");
-  auto* shopOpt = cli.add_flag("--shop", options.shop, "With --autoplay: the bot also buys whatever it can afford");
-  std::string rounds;
-  auto* roundsOpt = cli.add_option("--rounds", rounds, "Stop after N rounds (with --scene Game)")->type_name("N");
-  auto* promoUrlOpt =
-      cli.add_option("--promo-url", options.promoUrl, "Fetch the promotion document from the server URL")
-          ->type_name("URL");
+  cli.add_option("--mistakes", options.mistakes, "The bot's share of wrong taps, 0 to 1 (default: 0.1)")
+      ->type_name("P")
+      ->check(shareText)
+      ->needs(autoplayOpt);
+  cli.add_flag("--shop", options.shop, "With --autoplay: the bot also buys whatever it can afford")->needs(autoplayOpt);
+  cli.add_option("--rounds", options.rounds, "Stop after N rounds (with --scene Game)")->type_name("N")->check(countText);
+  cli.add_option("--promo-url", options.promoUrl, "Fetch the promotion document from the server URL")
+      ->type_name("URL")
+      ->check(urlText);
 
   try {
     cli.parse(argc, argv);
@@ -160,88 +213,15 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
     out << kProgram << ' ' << Version() << '\n';
     return kExitOk;
   }
-  if (dataDirOpt->count() > 0) {
-    if (dataDir.empty()) {
-      Refuse(err, "--data-dir needs a folder");
-      return kExitBadInput;
-    }
-    options.dataDir = dataDir;
-  }
   if (assetsOpt->count() > 0) {
-    if (const auto refusal = AssetFolder::Refusal(assetsDir)) {
-      Refuse(err, "bad --assets '" + assetsDir + "': " + *refusal);
-      return kExitBadInput;
-    }
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(assetsDir, ec);
     options.assetsDir = ec ? std::filesystem::path(assetsDir) : absolute.lexically_normal();
   }
   if (sizeOpt->count() > 0) {
-    const auto wh = ParseSize(size);
-    if (!wh) {
-      Refuse(err, "bad --size '" + size + "': expected WxH with each side from " + std::to_string(kMinSide) +
-                      " to " + std::to_string(kMaxSide) + " (e.g. 1280x720)");
-      return kExitBadInput;
-    }
-    options.width = wh->first;
-    options.height = wh->second;
-  }
-  if (seedOpt->count() > 0) {
-    options.seed = ParseSeed(seed);
-    if (!options.seed) {
-      Refuse(err, "bad --seed '" + seed + "': expected a whole number from 0 to 18446744073709551615");
-      return kExitBadInput;
-    }
-  }
-  if (screenshotOpt->count() > 0) {
-    if (const auto refusal = ScreenshotRefusal(screenshot)) {
-      Refuse(err, *refusal);
-      return kExitBadInput;
-    }
-    options.screenshot = screenshot;
-  }
-  if (framesOpt->count() > 0) {
-    options.frames = ParseFrames(frames);
-    if (!options.frames) {
-      Refuse(err, "bad --frames '" + frames + "': expected a whole number of frames from 1 up");
-      return kExitBadInput;
-    }
-  }
-  if (cuisineOpt->count() > 0 && !IsCuisineId(options.cuisine)) {
-    Refuse(err, "bad --cuisine '" + options.cuisine + "': expected a cuisine id such as american");
-    return kExitBadInput;
-  }
-  if (mistakesOpt->count() > 0) {
-    if (autoplayOpt->count() == 0) {
-      Refuse(err, "--mistakes needs --autoplay");
-      return kExitBadInput;
-    }
-    const auto share = ParseShare(mistakes);
-    if (!share) {
-      Refuse(err, "bad --mistakes '" + mistakes + "': expected a share from 0 to 1 (e.g. 0.2)");
-      return kExitBadInput;
-    }
-    options.mistakes = *share;
-  }
-  if (shopOpt->count() > 0 && autoplayOpt->count() == 0) {
-    Refuse(err, "--shop needs --autoplay");
-    return kExitBadInput;
-  }
-  if (roundsOpt->count() > 0) {
-    options.rounds = ParseFrames(rounds);
-    if (!options.rounds) {
-      Refuse(err, "bad --rounds '" + rounds + "': expected a whole number of rounds from 1 up");
-      return kExitBadInput;
-    }
-  }
-  if (promoUrlOpt->count() > 0 && !IsPromoUrl(options.promoUrl)) {
-    Refuse(err, "bad --promo-url '" + options.promoUrl +
-                    "': expected an absolute http or https URL (e.g. http://127.0.0.1:8000)");
-    return kExitBadInput;
-  }
-  if (langOpt->count() > 0 && !platform::Locale::IsLanguageCode(options.lang)) {
-    Refuse(err, "bad --lang '" + options.lang + "': expected a language code of 2 or 3 lower-case letters (e.g. en)");
-    return kExitBadInput;
+    const std::pair<int, int> wh = *ParseSize(size);  // checked by sizeText
+    options.width = wh.first;
+    options.height = wh.second;
   }
   return std::nullopt;
 }

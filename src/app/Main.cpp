@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
   platform::Log::Info("assets: " + assets.string());
   platform::Resources::SetRoot(assets);
   std::error_code noFont;
-  if (const auto font = assets / "fonts" / "ComicNeue-Bold.woff"; std::filesystem::is_regular_file(font, noFont))
+  if (const auto font = assets / "fonts" / "ComicNeue-Bold.otf"; std::filesystem::is_regular_file(font, noFont))
     platform::TextRenderer::SetDefaultFont(font);  // else the system's copy
   platform::RegisterImageLoaders();
   platform::RegisterAudioLoaders();
@@ -258,6 +258,8 @@ int main(int argc, char** argv) {
   const std::uint64_t limit =
       options.frames.value_or(options.rounds ? roundsLimit : (headless ? CommandLine::kHeadlessFrames : 0));
   platform::Renderer renderer;  // dies before the application's backend, whose renderer it draws with
+  // A window draws 60 frames a second while most of the picture stands still: only what changed is drawn.
+  renderer.SetRetained(window != nullptr);
   platform::TexturePtr lastFrame;
   std::string screenshotError;
   application.SetDrawHook([&] {

@@ -5,9 +5,11 @@
 // engine: the copy removes itself.
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/ChangeSceneEv.h"
+#include "core/Expect.h"
 #include "core/ISystem.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
@@ -33,12 +35,13 @@ class NEngine : public platform::Component {
   const std::string& CurSceneName() const { return _curSceneName; }
 
   // The first system, in creation order, that is a T (a class or an interface); nullptr when none.
-  // assertIfNull states that the caller expects one; a miss is not an error here.
+  // assertIfNull states that the caller expects one: a miss is then reported (ReportBrokenExpectation);
+  // pass false where the system is optional.
   template <class T>
   T* GetSystem(bool assertIfNull = true) const {
-    (void)assertIfNull;
     for (ISystem* s : _systems)
       if (auto* t = dynamic_cast<T*>(s)) return t;
+    if (assertIfNull) ReportBrokenExpectation("the engine has no system " + TypeName(typeid(T)));
     return nullptr;
   }
   const std::vector<ISystem*>& Systems() const { return _systems; }

@@ -93,7 +93,7 @@ TEST(CommandLineTest, ARefusedValueIsReportedOnOneLineEvenWithALineBreakInIt) {
   const std::string text = err.str();
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
-  EXPECT_EQ(text.rfind("little-kitchen: bad --size", 0), 0U) << text;
+  EXPECT_EQ(text.rfind("little-kitchen: --size: ", 0), 0U) << text;
 }
 
 TEST(CommandLineTest, ThePromotionServerMustBeAnAbsoluteHttpUrl) {
@@ -114,7 +114,7 @@ TEST(CommandLineTest, ThePromotionServerMustBeAnAbsoluteHttpUrl) {
       EXPECT_EQ(options.promoUrl, url);
     } else {
       EXPECT_EQ(exit, CommandLine::kExitBadInput);
-      EXPECT_EQ(err.str().rfind("little-kitchen: bad --promo-url", 0), 0U) << err.str();
+      EXPECT_EQ(err.str().rfind("little-kitchen: --promo-url: ", 0), 0U) << err.str();
       EXPECT_NE(err.str().find("absolute http or https URL"), std::string::npos) << err.str();
     }
   }
@@ -146,7 +146,7 @@ TEST(CommandLineTest, TheAssetFolderMustHoldBuiltAssetsAndIsMadeAbsolute) {
       EXPECT_EQ(options.assetsDir, root / "good");
     } else {
       EXPECT_EQ(exit, CommandLine::kExitBadInput);
-      EXPECT_EQ(err.str().rfind("little-kitchen: bad --assets '" + dir + "': ", 0), 0U) << err.str();
+      EXPECT_EQ(err.str().rfind("little-kitchen: --assets: '" + dir + "': ", 0), 0U) << err.str();
       EXPECT_NE(err.str().find(refusal), std::string::npos) << err.str();
     }
   }

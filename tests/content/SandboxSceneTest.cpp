@@ -88,7 +88,7 @@ TEST_F(SandboxSceneTest, BuildsWithEveryPictureAndTheFontFound) {
   EXPECT_NE(controller->buttonPressedSprite, nullptr);
   EXPECT_EQ(controller->starAnim.sprites.size(), 4U);
   for (const auto& frame : controller->starAnim.sprites) EXPECT_NE(frame, nullptr);
-  EXPECT_TRUE(std::filesystem::is_regular_file(platform::Resources::Root() / "fonts/ComicNeue-Bold.woff"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(platform::Resources::Root() / "fonts/ComicNeue-Bold.otf"));
   // The opening burst is in the air.
   EXPECT_GT(controller->burst->ParticleCount(), 0);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 
 namespace nuvo {
@@ -100,6 +101,24 @@ TEST_F(NEngineTest, EverySystemIsInitialisedBeforeAnyStartsAndLaterSystemsAreFou
   EXPECT_EQ(engine->GetSystem<JournalSystem>(true), alpha);
   EXPECT_EQ(engine->GetSystem<ISettings>(true), alpha);
   EXPECT_EQ(engine->GetSystem<NEngine>(false), nullptr);
+}
+
+// A system asked for as expected but missing is reported in builds with assertions (the sanitizer
+// build runs this), and never in release builds; an optional one never is.
+TEST_F(NEngineTest, AMissingExpectedSystemIsReportedWhereAssertionsAreOn) {
+  struct Absent : ISystem {};
+  m.LoadSceneNow("First");
+  NEngine* engine = NEngine::Instance();
+  ASSERT_NE(engine, nullptr);
+  {
+    platform::LogCapture log;
+    EXPECT_EQ(engine->GetSystem<Absent>(false), nullptr);
+    EXPECT_TRUE(log.Entries().empty()) << "an optional system is no error";
+  }
+  platform::LogCapture log;
+  EXPECT_EQ(engine->GetSystem<Absent>(true), nullptr);
+  EXPECT_EQ(log.Contains("the engine has no system"), kExpectationsReported);
+  EXPECT_EQ(log.Contains("Absent"), kExpectationsReported) << "the report names the type";
 }
 
 TEST_F(NEngineTest, OnlyOneEngineSurvivesLoadsAndItsSystemsKeepTheirState) {

@@ -60,13 +60,24 @@ TEST(UtilsTest, CheckNullAndTryCastToOnlyCallForAPresentValueOfTheRightType) {
   EXPECT_EQ(calls, 8);
 }
 
-TEST(UtilsTest, AssertTakesItsArgumentsAndDoesNothing) {
+// A broken expectation is reported where assertions are on (debug and sanitizer builds), once per
+// check and with its message; a kept one never is; release builds report nothing.
+TEST(UtilsTest, AssertReportsBrokenExpectationsWhereAssertionsAreOn) {
   platform::LogCapture capture;
+  int value = 1;
   int* missing = nullptr;
+  Assert::Null(&value, "present");
+  Assert::If(true, "holds");
+  EXPECT_TRUE(capture.Entries().empty());
   Assert::Null(missing, "missing");
   Assert::Null(missing, static_cast<const platform::SceneObject*>(nullptr), "missing on object");
-  Assert::If(false, "never");
-  EXPECT_TRUE(capture.Entries().empty());
+  Assert::If(false, "broken");
+  EXPECT_EQ(capture.Entries().size(), kExpectationsReported ? 3U : 0U);
+  EXPECT_EQ(capture.Contains("missing on object"), kExpectationsReported);
+  EXPECT_EQ(capture.Contains("broken"), kExpectationsReported);
+}
+
+TEST(UtilsTest, DeviceTypesKeepTheirValues) {
   EXPECT_EQ(static_cast<int>(NDeviceType::Tablet), 0);
   EXPECT_EQ(static_cast<int>(NDeviceType::Phone), 1);
 }

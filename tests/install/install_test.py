@@ -68,14 +68,14 @@ def png_size(path):
 
 def check_layout(usr):
     for rel in ("bin/little-kitchen", "share/little-kitchen/config/game.json",
-                "share/little-kitchen/fonts/ComicNeue-Bold.woff", "share/applications/little-kitchen.desktop",
+                "share/little-kitchen/fonts/ComicNeue-Bold.otf", "share/applications/little-kitchen.desktop",
                 f"share/metainfo/{APPSTREAM_ID}.metainfo.xml", "share/man/man6/little-kitchen.6.gz",
                 "share/icons/hicolor/scalable/apps/little-kitchen.svg", "share/doc/little-kitchen/copyright"):
         check(os.path.isfile(os.path.join(usr, rel)), f"not installed: {rel}")
     # The font goes with its copyright notice and licence, as the licence asks.
     with open(os.path.join(usr, "share/doc/little-kitchen/copyright"), encoding="utf-8") as f:
         rights = f.read()
-    for words in ("Files: */fonts/ComicNeue-Bold.woff", "License: SIL-OFL-1.1", "SIL OPEN FONT LICENSE Version 1.1"):
+    for words in ("Files: */fonts/ComicNeue-Bold.otf", "License: SIL-OFL-1.1", "SIL OPEN FONT LICENSE Version 1.1"):
         check(words in rights, f"share/doc/little-kitchen/copyright lacks {words!r}")
     check(os.access(os.path.join(usr, "bin/little-kitchen"), os.X_OK), "bin/little-kitchen is not executable")
     for size in ICON_SIZES:
@@ -158,7 +158,7 @@ def check_installed_game(usr, game, tmp):
     check(done.returncode == 0, f"--assets did not serve ({done.returncode}):\n{done.stderr}")
     for folder, why in ((share, "no such folder"), (usr, "not a built asset folder")):
         done = run([installed, "--headless", "--assets", folder, "--data-dir", os.path.join(tmp, "never")])
-        check(done.returncode == 2 and one_line(done.stderr) and f"bad --assets '{folder}': {why}" in done.stderr,
+        check(done.returncode == 2 and one_line(done.stderr) and f"--assets: '{folder}': {why}" in done.stderr,
               f"--assets {folder}: status {done.returncode}, {done.stderr!r}")
         check(not os.path.exists(os.path.join(tmp, "never")), "a refused --assets still made the data folder")
 

@@ -28,8 +28,8 @@ TEST(LangOptionTest, ALanguageCodeIsTakenAndAnythingElseRefused) {
       EXPECT_EQ(options.lang, code);
     } else {
       EXPECT_EQ(exit, CommandLine::kExitBadInput) << code;
-      EXPECT_EQ(err.str(), std::string("little-kitchen: bad --lang '") + code +
-                               "': expected a language code of 2 or 3 lower-case letters (e.g. en)\n");
+      EXPECT_EQ(err.str(), std::string("little-kitchen: --lang: '") + code +
+                               "' is not a language code of 2 or 3 lower-case letters (e.g. en) (see --help)\n");
     }
   }
   LaunchOptions options;

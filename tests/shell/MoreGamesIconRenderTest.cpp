@@ -196,7 +196,7 @@ TEST(MoreGamesIconTextTest, EveryLanguagesNamesFitTheirPillAndTheAdWordItsBadge)
   platform::Screen::Set(1920, 1080, 96);
   ASSERT_EQ(TTF_Init(), 0);
   const std::vector<std::uint8_t> bytes =
-      platform::FontData::Load(std::filesystem::path(LK_BUILD_ASSETS_DIR) / "fonts" / "ComicNeue-Bold.woff");
+      platform::FontData::Load(std::filesystem::path(LK_BUILD_ASSETS_DIR) / "fonts" / "ComicNeue-Bold.otf");
   ASSERT_FALSE(bytes.empty());
   const auto widthOf = [&bytes](const platform::TextLabel& label) {
     TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,

@@ -67,13 +67,10 @@ platform::SpriteRenderer& AddDecor(SceneObject& parent, const char* name, platfo
   return sr;
 }
 
-// Leaves the round for scene: through the scene loader's overlay when the engine has one. A scene
-// the build does not have yet (the select scene comes later) falls back to playing the kitchen again,
-// so a tap on home never does nothing.
-void LeaveRound(const std::string& scene) {
+// Leaves the round for scene: through the scene loader's overlay when the engine has one.
+void LeaveRound(const std::string& target) {
   platform::SceneManager* scenes = platform::SceneManager::Active();
   if (scenes == nullptr) return;
-  const std::string target = scenes->HasScene(scene) ? scene : std::string(kGameScene);
   nuvo::NEngine* engine = nuvo::NEngine::Instance();
   if (auto* loader = engine != nullptr ? engine->GetSystem<tolu::NTaskQueue>(true) : nullptr) {
     nuvo::NCoreExt::LoadScene(*loader, target);

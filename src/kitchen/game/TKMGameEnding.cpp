@@ -112,12 +112,7 @@ void TKMGameEnding::ShowUnlockedIngred() {
 
 void TKMGameEnding::ToSelect() {
   Play(SfxTap);
-  platform::SceneManager* scenes = platform::SceneManager::Active();
-  // The select scene is reached through the menu while it does not exist.
-  std::string target = TKMConstants::SceneSelect;
-  if (scenes != nullptr && !scenes->HasScene(target))
-    target = scenes->HasScene(TKMConstants::SceneMenu) ? TKMConstants::SceneMenu : "";
-  Leave(target);
+  Leave(TKMConstants::SceneSelect);
 }
 
 void TKMGameEnding::SetNext() {

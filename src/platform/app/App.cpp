@@ -48,9 +48,11 @@ void App::RunFrame(float dt) {
   }
   _scenes.Update(dt);
   _scenes.EndFrame();
-  _backend->Clear();
-  if (_drawHook) _drawHook();
-  _backend->Present();
+  if (!_paused) {  // minimised or in the background: nobody sees a frame, none is drawn
+    _backend->Clear();
+    if (_drawHook) _drawHook();
+    _backend->Present();
+  }
   ++_frameCount;
 }
 

@@ -47,7 +47,8 @@ class App : private AppEventSink {
   void SetInputDispatcher(InputDispatcher dispatcher) { _inputDispatcher = std::move(dispatcher); }
   // Delivers the frame's pointer events to the scenes' pointer handlers.
   PointerEventSystem& PointerEvents() { return _pointerEvents; }
-  // Draws the frame after the scene work, on the cleared window, before it is presented.
+  // Draws the frame after the scene work, on the cleared window, before it is presented; neither is
+  // done while the app is paused (minimised or in the background), when nobody could see the frame.
   void SetDrawHook(DrawHook hook) { _drawHook = std::move(hook); }
 
   // Runs one frame that advances the game by dt seconds. Needs a backend.

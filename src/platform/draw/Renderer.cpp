@@ -88,11 +88,109 @@ void Renderer::DrawFrame() {
 
 void Renderer::DrawFrame(const SceneManager& scenes, const Camera* camera) {
   if (_context.Target() == nullptr) return;
-  SDL_Renderer* target = _context.Target();
   _context.BeginFrame();
   _list.Collect(scenes);
   for (const DrawList::CanvasItem& c : _list.Canvases()) c.canvas->Refresh();
+  _changed = true;
+  if (_retained && camera != nullptr && DrawRetained(*camera)) return;
+  ForgetKeptFrame();
+  DrawScene(camera, nullptr);
+}
 
+void Renderer::SetRetained(bool retained) {
+  _retained = retained;
+  if (!retained) ForgetKeptFrame();
+}
+
+void Renderer::ForgetKeptFrame() {
+  if (_kept != nullptr && _keptTargetId == _context.TargetId()) SDL_DestroyTexture(_kept);
+  _kept = nullptr;  // on another target it went with that target
+  _keptValid = false;
+}
+
+Renderer::~Renderer() { ForgetKeptFrame(); }
+
+namespace {
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  SDL_Rect out{};
+  SDL_UnionRect(&a, &b, &out);
+  return out;
+}
+
+// The pixels that may differ between a frame drawn from `before` and one drawn from `after` (items in
+// drawing order). A pixel that no differing item touches is drawn by the same items in the same order
+// in both: the common beginning and end of the two lists, and, when the lists are as long as each
+// other, the items that agree place by place in between.
+SDL_Rect ChangedPixels(std::span<const RenderContext::Item> before, std::span<const RenderContext::Item> after) {
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t head = 0;
+  while (head < shorter && before[head].key == after[head].key) ++head;
+  std::size_t tail = 0;
+  while (tail < shorter - head && before[before.size() - 1 - tail].key == after[after.size() - 1 - tail].key) ++tail;
+  SDL_Rect changed{0, 0, 0, 0};
+  if (before.size() == after.size()) {
+    for (std::size_t i = head; i + tail < after.size(); ++i)
+      if (before[i].key != after[i].key) changed = Union(Union(changed, before[i].bounds), after[i].bounds);
+    return changed;
+  }
+  for (std::size_t i = head; i + tail < before.size(); ++i) changed = Union(changed, before[i].bounds);
+  for (std::size_t i = head; i + tail < after.size(); ++i) changed = Union(changed, after[i].bounds);
+  return changed;
+}
+
+}  // namespace
+
+bool Renderer::DrawRetained(const Camera& camera) {
+  SDL_Renderer* target = _context.Target();
+  const Vec2Int size = _context.TargetSize();
+  const SDL_Rect whole{0, 0, size.x, size.y};
+  const SDL_Rect pixels = TargetPixels(camera);
+  if (size.x <= 0 || size.y <= 0 || pixels.x > 0 || pixels.y > 0 || pixels.x + pixels.w < size.x ||
+      pixels.y + pixels.h < size.y)
+    return false;  // a camera showing part of the screen: drawn whole, onto whatever is around it
+  if (_kept == nullptr || _keptTargetId != _context.TargetId() || !(_keptSize == size)) {
+    ForgetKeptFrame();
+    // In the target's own first format, so blending into it rounds as blending into the target does.
+    SDL_RendererInfo info{};
+    const Uint32 format = SDL_GetRendererInfo(target, &info) == 0 && info.num_texture_formats > 0
+                              ? info.texture_formats[0]
+                              : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    _kept = SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (_kept == nullptr) return false;
+    SDL_SetTextureBlendMode(_kept, SDL_BLENDMODE_NONE);
+    _keptTargetId = _context.TargetId();
+    _keptSize = size;
+  }
+
+  // What the frame draws, summed up item by item, against what the kept frame was drawn from.
+  _items.clear();
+  _context.StartRecording(&_items);
+  DrawItems(&camera);
+  _context.StopRecording();
+  const Color32 background = ToColor32(camera.backgroundColor);
+  const bool redrawAll = !_keptValid || !(background == _keptBackground) ||
+                         _text.DestroyedCount() != _keptTextsDestroyed;
+  SDL_Rect changed = redrawAll ? whole : ChangedPixels(_lastItems, _items);
+  SDL_Rect dirty{0, 0, 0, 0};
+  const bool any = SDL_IntersectRect(&changed, &whole, &dirty) == SDL_TRUE;
+  _changed = any;
+  if (any) {
+    SDL_SetRenderTarget(target, _kept);
+    DrawScene(&camera, &dirty);
+    SDL_SetRenderTarget(target, nullptr);
+  }
+  SDL_RenderCopy(target, _kept, nullptr, nullptr);
+  std::swap(_lastItems, _items);
+  _keptValid = true;
+  _keptBackground = background;
+  _keptTextsDestroyed = _text.DestroyedCount();
+  return true;
+}
+
+void Renderer::DrawScene(const Camera* camera, const SDL_Rect* dirty) {
+  SDL_Renderer* target = _context.Target();
   bool clipped = false;
   if (camera != nullptr) {
     const SDL_Rect pixels = TargetPixels(*camera);
@@ -100,15 +198,25 @@ void Renderer::DrawFrame(const SceneManager& scenes, const Camera* camera) {
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target, bg.r, bg.g, bg.b, 255);
     const Vec2Int size = _context.TargetSize();
-    if (pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= size.x && pixels.y + pixels.h >= size.y) {
+    if (dirty != nullptr) {
+      SDL_RenderFillRect(target, dirty);
+      SDL_RenderSetClipRect(target, dirty);
+      clipped = true;
+    } else if (pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= size.x && pixels.y + pixels.h >= size.y) {
       SDL_RenderClear(target);
     } else {
       SDL_RenderFillRect(target, &pixels);
       SDL_RenderSetClipRect(target, &pixels);
       clipped = true;
     }
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);  // plain-colour triangles blend too
+  }
+  SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);  // plain-colour triangles blend too
+  DrawItems(camera);
+  if (clipped) SDL_RenderSetClipRect(target, nullptr);
+}
 
+void Renderer::DrawItems(const Camera* camera) {
+  if (camera != nullptr) {
     _context.SetCamera(camera);
     for (const DrawList::WorldItem& item : _list.World()) {
       if (item.sprite != nullptr) {
@@ -119,7 +227,6 @@ void Renderer::DrawFrame(const SceneManager& scenes, const Camera* camera) {
     }
   }
 
-  SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
   const DrawList::CanvasItem* current = nullptr;
   Affine2D canvasToPixels;
   float scale = 1.0F;
@@ -144,7 +251,6 @@ void Renderer::DrawFrame(const SceneManager& scenes, const Camera* camera) {
     }
   }
   _context.Flush();
-  if (clipped) SDL_RenderSetClipRect(target, nullptr);
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer) {

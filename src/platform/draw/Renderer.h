@@ -44,6 +44,8 @@
 #include <SDL_render.h>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/draw/DrawList.h"
@@ -63,6 +65,7 @@ class Renderer {
  public:
   Renderer() = default;
   explicit Renderer(SDL_Renderer* target) { SetTarget(target); }
+  ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
@@ -74,6 +77,16 @@ class Renderer {
   void DrawFrame();
   // Draws scenes from camera (nullptr: no world, canvases in screen points unless they name a camera).
   void DrawFrame(const SceneManager& scenes, const Camera* camera);
+
+  // Retained frames (off unless set): the frame is kept in a texture of the target's size, and each
+  // DrawFrame redraws in it only the pixels that what it draws changed since the frame before (found
+  // by summing up every quad and triangle batch first, see RenderContext::Item), then copies it to the
+  // target. The pixels are those of drawing it whole. For a window, whose frame is drawn again 60
+  // times a second while most of it stands still. A camera that shows part of the screen, or none,
+  // draws whole.
+  void SetRetained(bool retained);
+  // Whether the last DrawFrame changed any pixel (always, unless retained).
+  bool LastFrameChanged() const { return _changed; }
 
   RenderContext& Context() { return _context; }
   TextRenderer& Text() { return _text; }
@@ -91,6 +104,13 @@ class Renderer {
   };
   static Look LookOf(const MaterialPropertyBlock& properties, Color tint);
 
+  // Draws a retained frame (see SetRetained); false when it cannot be kept.
+  bool DrawRetained(const Camera& camera);
+  void ForgetKeptFrame();
+  // Clears the camera's pixels (or only dirty, and clips to it) and draws the lists.
+  void DrawScene(const Camera* camera, const SDL_Rect* dirty);
+  // The world from camera (none: no world) and the canvases, through the context.
+  void DrawItems(const Camera* camera);
   void DrawSprite(const SpriteRenderer& sprite);
   void DrawImage(const Image& image, const Affine2D& worldToPixels, float alpha);
   // Sends mesh (local units, inside part) through localToPixels, part showing the texture region uv;
@@ -105,6 +125,17 @@ class Renderer {
   FillMesh _part;  // one part of a sliced picture's _mesh
   std::array<SDL_Vertex, FillMesh::kMaxPoints> _vertices{};
   std::array<int, FillMesh::kMaxPoints> _indices{};
+
+  bool _retained = false;
+  bool _changed = true;
+  SDL_Texture* _kept = nullptr;  // the retained frame, on the target of _keptTargetId
+  std::uint64_t _keptTargetId = 0;
+  Vec2Int _keptSize{0, 0};
+  Color32 _keptBackground{};
+  std::uint64_t _keptTextsDestroyed = 0;
+  std::vector<RenderContext::Item> _items;      // this frame's
+  std::vector<RenderContext::Item> _lastItems;  // the kept frame's
+  bool _keptValid = false;                      // whether _kept holds the frame of _lastItems
 };
 
 }  // namespace platform

@@ -22,6 +22,7 @@ struct GpuTexture {
   std::weak_ptr<int> targetAlive;
   int width = 0;
   int height = 0;
+  std::uint64_t serial = 0;   // unique for the process, unlike the texture's address
   std::uint64_t version = 0;  // counts the uploads into texture
   bool failed = false;  // SDL refused it; not retried until the pixels change
 
@@ -37,6 +38,15 @@ struct GpuTexture {
 
 namespace {
 std::atomic<std::uint64_t> gNextTargetId{1};
+std::atomic<std::uint64_t> gNextUploadSerial{1};
+
+// FNV-1a over the bytes of value, continuing from hash.
+template <typename T>
+std::uint64_t Mix(std::uint64_t hash, const T& value) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+  for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ULL;
+  return hash;
+}
 
 constexpr float kSnapTolerance = 1e-3F;    // pixels: how far from the grid an edge may be to count as on it
 constexpr float kOffGrid = 1.0F / 256.0F;  // pixels: invisible, but no longer an exact rectangle
@@ -144,6 +154,7 @@ SDL_Texture* RenderContext::Upload(const Texture& texture) {
   }
 
   auto fresh = std::make_shared<GpuTexture>();
+  fresh->serial = gNextUploadSerial++;
   fresh->targetId = _targetId;
   fresh->targetAlive = _targetAlive;
   fresh->width = texture.Width();
@@ -214,6 +225,13 @@ void RenderContext::DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPo
       order[top ? (left ? 0 : 3) : (left ? 1 : 2)] = i;
     }
   }
+  if (_recording != nullptr) {
+    std::array<SDL_Vertex, 4> quad{};
+    for (std::size_t i = 0; i < 4; ++i) quad[i] = {at[order[i]], colors[order[i]], uvs[order[i]]};
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    Record(texture, quad, kQuad);
+    return;
+  }
   std::array<SDL_FPoint, 4> tex = uvs;
   int texW = 0;
   int texH = 0;
@@ -257,6 +275,45 @@ void RenderContext::DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPo
   for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
 }
 
+void RenderContext::StartRecording(std::vector<Item>* items) {
+  Flush();
+  _recording = items;
+}
+
+void RenderContext::Record(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  std::uint64_t key = 14695981039346656037ULL;
+  // Our uploads by their serial and version; a texture made elsewhere (a text line) by its address,
+  // whose reuse the drawer notices by other means (TextRenderer::DestroyedCount).
+  std::uint64_t serial = 0;
+  std::uint64_t version = 0;
+  for (const auto& weak : _uploads) {
+    if (auto gpu = weak.lock(); gpu && gpu->texture == texture) {
+      serial = gpu->serial;
+      version = gpu->version;
+      break;
+    }
+  }
+  key = Mix(key, texture);
+  key = Mix(key, serial);
+  key = Mix(key, version);
+  float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+  for (const int index : indices) {
+    if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) continue;
+    const SDL_Vertex& v = vertices[static_cast<std::size_t>(index)];
+    key = Mix(key, v);
+    minX = std::min(minX, v.position.x);
+    maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y);
+    maxY = std::max(maxY, v.position.y);
+  }
+  // A pixel is drawn when its centre lies inside; one more pixel on every side covers rounding.
+  const int x0 = static_cast<int>(std::floor(minX)) - 1;
+  const int y0 = static_cast<int>(std::floor(minY)) - 1;
+  const int x1 = static_cast<int>(std::ceil(maxX)) + 1;
+  const int y1 = static_cast<int>(std::ceil(maxY)) + 1;
+  _recording->push_back({key, SDL_Rect{x0, y0, x1 - x0, y1 - y0}});
+}
+
 SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& from, int width, int height) {
   if (from.w <= 0 || from.h <= 0 || width <= 0 || height <= 0) return nullptr;
   std::shared_ptr<GpuTexture> source;
@@ -287,7 +344,11 @@ SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& f
   SDL_Texture* copy = SDL_CreateTexture(_target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (copy == nullptr) return nullptr;
   Flush();
+  // Switching targets resets the clip, which a retained frame's redraw relies on: it is put back.
   SDL_Texture* previousTarget = SDL_GetRenderTarget(_target);
+  const bool clip = SDL_RenderIsClipEnabled(_target) == SDL_TRUE;
+  SDL_Rect clipRect{};
+  SDL_RenderGetClipRect(_target, &clipRect);
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureBlendMode(texture, &blend);
@@ -298,6 +359,7 @@ SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& f
   SDL_SetTextureAlphaMod(texture, 255);
   const bool made = SDL_SetRenderTarget(_target, copy) == 0 && SDL_RenderCopy(_target, texture, &from, nullptr) == 0;
   SDL_SetRenderTarget(_target, previousTarget);
+  SDL_RenderSetClipRect(_target, clip ? &clipRect : nullptr);
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
@@ -313,6 +375,10 @@ SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& f
 void RenderContext::DrawPixelTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                                        std::span<const int> indices) {
   if (_target == nullptr || vertices.empty() || indices.size() < 3) return;
+  if (_recording != nullptr) {
+    Record(texture, vertices, indices);
+    return;
+  }
   UseTexture(texture);
   const int base = static_cast<int>(_vertices.size());
   _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());

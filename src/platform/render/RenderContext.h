@@ -84,6 +84,18 @@ class RenderContext {
   // Sends what is queued to the target. Needed before any other SDL call that draws or changes state.
   void Flush();
 
+  // One quad or triangle batch a frame draws, summed up: a key of everything that decides its pixels
+  // (texture and its pixels' version, corners, texture coordinates, colours) and the whole pixels it
+  // may touch. Two frames whose items agree draw the same pixels.
+  struct Item {
+    std::uint64_t key = 0;
+    SDL_Rect bounds{};
+  };
+  // From StartRecording to StopRecording, quads and triangles are summed up into items and not drawn
+  // (uploads still happen, so the drawing pass after it finds every texture up).
+  void StartRecording(std::vector<Item>* items);
+  void StopRecording() { _recording = nullptr; }
+
   // What the frame sent, since BeginFrame.
   struct Stats {
     int batches = 0;       // SDL_RenderGeometry calls
@@ -113,6 +125,8 @@ class RenderContext {
   // The copy of from (texels of texture) stretched to width x height pixels, or nullptr to draw texture itself.
   SDL_Texture* ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& from, int width, int height);
   void DropScaledCopies(bool all);
+  // Sums a quad or triangles up into the recording.
+  void Record(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
   SDL_Renderer* _target = nullptr;
   std::uint64_t _targetId = 0;
@@ -122,6 +136,7 @@ class RenderContext {
   std::vector<std::weak_ptr<GpuTexture>> _uploads;
   std::vector<ScaledCopy> _scaled;
   std::uint64_t _frame = 0;
+  std::vector<Item>* _recording = nullptr;
   Vec2Int _targetSize{0, 0};
   Affine2D _worldToPixels;
   SDL_Texture* _batchTexture = nullptr;

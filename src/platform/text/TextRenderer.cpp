@@ -22,7 +22,7 @@ std::mutex gDefaultFontMutex;
 std::filesystem::path gDefaultFont = TextRenderer::kSystemDefaultFont;
 std::atomic<std::uint64_t> gDefaultFontGeneration{1};
 
-constexpr const char* kFontExtensions[] = {".ttf", ".otf", ".woff", ".woff2"};
+constexpr const char* kFontExtensions[] = {".ttf", ".otf"};
 
 bool IsFile(const std::filesystem::path& p) {
   std::error_code ec;
@@ -147,6 +147,7 @@ void TextRenderer::SetCapacity(std::size_t texts) { _capacity = std::max<std::si
 void TextRenderer::ForgetAll(bool release) {
   for (Entry& e : _lru)
     if (release && e.block.texture != nullptr) SDL_DestroyTexture(e.block.texture);
+  _destroyed += _lru.size();
   _index.clear();
   _lru.clear();
 }
@@ -246,6 +247,7 @@ void TextRenderer::Evict(RenderContext& context) {
   context.Flush();  // a queued quad may still use the texture
   Entry& last = _lru.back();
   if (last.block.texture != nullptr) SDL_DestroyTexture(last.block.texture);
+  ++_destroyed;
   _index.erase(last.key);
   _lru.pop_back();
 }

@@ -10,7 +10,7 @@
 // screen pixel, and any further scale or rotation of the label stretches that texture. Lines follow
 // each other at the font's line skip.
 //
-// Fonts: a label's `font` is a font file's resource path (".ttf", ".otf", ".woff" or ".woff2" under
+// Fonts: a label's `font` is a font file's resource path (".ttf" or ".otf" under
 // the resource root) or a file path; empty is the default font. A font file is read once (see
 // FontData) and opened from memory at each pixel size.
 //
@@ -41,7 +41,7 @@ class TextLabel;
 class TextRenderer {
  public:
   // Comic Neue Bold as Debian's fonts-comic-neue installs it: the default font until SetDefaultFont.
-  static constexpr const char* kSystemDefaultFont = "/usr/share/fonts-comic-neue/woff/ComicNeue-Bold.woff";
+  static constexpr const char* kSystemDefaultFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
   static constexpr std::size_t kDefaultCapacity = 256;  // texts kept
   static constexpr int kMaxPixelSize = 1024;            // larger line heights are drawn at this size, stretched
 
@@ -69,6 +69,9 @@ class TextRenderer {
   std::size_t CachedCount() const { return _lru.size(); }
   // Texts laid out and rendered since this was made (cache misses).
   std::uint64_t RenderCount() const { return _renders; }
+  // Text textures destroyed since this was made (dropped from the cache or forgotten): a later one
+  // may be made at the same address.
+  std::uint64_t DestroyedCount() const { return _destroyed; }
 
   // text in font (see above) with lines pixelSize high, broken to fit wrapWidth pixels (0: only at
   // "\n"), rendered white on context's target. nullptr for an empty text, an unreadable font, or
@@ -109,6 +112,7 @@ class TextRenderer {
 
   std::size_t _capacity = kDefaultCapacity;
   std::uint64_t _renders = 0;
+  std::uint64_t _destroyed = 0;
   std::uint64_t _targetId = 0;
   std::uint64_t _defaultFontGeneration = 0;
   std::list<Entry> _lru;  // most recently drawn first

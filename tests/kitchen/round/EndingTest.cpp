@@ -289,16 +289,16 @@ TEST_F(EndingTest, WithAnUnlockedIngredientOkPresentsItAndItsOkReplays) {
   EXPECT_TRUE(manager->LoadPending());
 }
 
-TEST_F(EndingTest, HomeGoesToTheMenuWhileThereIsNoSelectScene) {
+TEST_F(EndingTest, HomeGoesToTheSelectScene) {
   StartEnding(PlainRound());
-  manager->Register("Menu", 5, [](platform::Scene& scene) { scene.CreateObject("MenuMark"); });
+  manager->Register("Select", 5, [](platform::Scene& scene) { scene.CreateObject("SelectMark"); });
   PrintAndBank();
   ending->ToSelect();
   EXPECT_EQ(Count("tap"), 1);
   EXPECT_EQ(sys->PlayCounter(), 1);
   Step();
   ASSERT_NE(manager->ActiveScene(), nullptr);
-  EXPECT_EQ(manager->ActiveScene()->Name(), "Menu");
+  EXPECT_EQ(manager->ActiveScene()->Name(), "Select");
 }
 
 // The level bar replays the round's points; the stored progress is not its business.

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/draw/RenderFixture.h"
 #include "platform/render/IWorldDrawable.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 
 namespace {
 
@@ -386,6 +388,48 @@ TEST_F(RendererTest, AScaledPictureDrawnSteadilyComesFromAStretchedCopyWithTheSa
     Draw();
     EXPECT_EQ(context.FrameStats().scaledCopies, 0);
   }
+}
+
+TEST_F(RendererTest, ARetainedFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeDrawShows) {
+  // A still backdrop (scaled) with a sprite moving over it, one going behind it and a label whose
+  // text changes: every frame drawn retained must equal the same frame drawn whole.
+  Open(320, 240);
+  auto& camera = MakeCamera(3);  // 40 pixels per unit
+  camera.backgroundColor = Color{0.2F, 0.3F, 0.4F, 1};
+  MakeSprite("Backdrop", TwoTone(200, 100, kWhite, Color32{250, 200, 120, 255}, 50), {0, 0, 0});
+  auto& moving = MakeSprite("Moving", Plain(20, kRed, 20), {-2, 0, 0}, Color{1, 1, 1, 0.7F});
+  auto& turning = MakeSprite("Turning", Plain(20, kBlue, 20), {2, 1, 0});
+  auto& canvas = MakeCanvas(&camera);
+  auto& label = MakeElement("Label", canvas.Owner(), {200, 40}).AddComponent<platform::TextLabel>();
+  label.fontSize = 24;
+  constexpr int kFrames = 8;
+  auto pose = [&](int frame) {
+    moving.GetTransform().SetPosition({-2.0F + 0.37F * static_cast<float>(std::max(frame, 1)), 0, 0});
+    turning.sortingOrder = frame >= 4 ? -1 : 0;  // then behind the backdrop
+    moving.Owner().SetActive(frame < 6);
+    label.text = frame < 5 ? "12" : "345";
+  };
+  std::vector<platform::TexturePtr> whole;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    pose(frame);
+    whole.push_back(Draw());
+  }
+
+  renderer->SetRetained(true);
+  int redrawn = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    SCOPED_TRACE(frame);
+    pose(frame);
+    const auto retained = Draw();
+    if (renderer->LastFrameChanged()) ++redrawn;
+    int differing = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x)
+        if (!(retained->GetPixel(x, y) == whole[static_cast<std::size_t>(frame)]->GetPixel(x, y))) ++differing;
+    EXPECT_EQ(differing, 0);
+  }
+  // Frames 1 and 7 stand still as the frames before them; the others move, reorder, change the text or hide.
+  EXPECT_EQ(redrawn, kFrames - 2);
 }
 
 }  // namespace

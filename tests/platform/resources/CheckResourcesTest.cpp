@@ -44,7 +44,7 @@ class CheckResourcesTest : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* file : {"sandbox/bun_top.png", "sandbox/star_1.png", "sandbox/star_2.png", "sandbox/star_4.png",
-                             "config/game.json", "fonts/ComicNeue-Bold.woff", "audio/tap.wav"})
+                             "config/game.json", "fonts/ComicNeue-Bold.otf", "audio/tap.wav"})
       WriteFile(_built / file, "x");
   }
 
@@ -58,7 +58,7 @@ TEST_F(CheckResourcesTest, PassesWhenEveryNamedResourceExists) {
             "sandbox/bun_top\n"
             "\n"
             "sandbox/star_{1..2}   # two frames\n"
-            "fonts/ComicNeue-Bold.woff\n");
+            "fonts/ComicNeue-Bold.otf\n");
   WriteFile(_lists / "generated.json", R"({"resources": ["config/game", "audio/tap"]})");
   const fs::path stamp = _lists / "checked";
   const CheckRun run = Check(_built.Path(), {_lists / "sandbox.txt", _lists / "generated.json"}, stamp);

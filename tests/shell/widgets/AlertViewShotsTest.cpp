@@ -92,7 +92,7 @@ class AlertViewShotsTest : public ::testing::Test {
   static void SetUpTestSuite() {
     platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
     platform::RegisterImageLoaders();
-    platform::TextRenderer::SetDefaultFont(fs::path(LK_BUILD_ASSETS_DIR) / "fonts" / "ComicNeue-Bold.woff");
+    platform::TextRenderer::SetDefaultFont(fs::path(LK_BUILD_ASSETS_DIR) / "fonts" / "ComicNeue-Bold.otf");
   }
 
   void Open(Shape screen) {
