@@ -129,6 +129,9 @@ class Sheet:
                 return ""
             sid, colour, value = model.get(pid, (None, None, 0.5))
             tint = tone(pid, colour, value) if colour else None
+            # As the game draws them: eyebrows without a colour of their own take the hair's.
+            if pid == "eyebrows" and not colour and "hair" in model and model["hair"][1]:
+                tint = tone("hair", *model["hair"][1:])
             return self.image(f"{pid}_{sprite or sid}{suffix}", tint, CANVAS)
 
         skin = tone("head", *model["head"][1:]) if model["head"][1] else None

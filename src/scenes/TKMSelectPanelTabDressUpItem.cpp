@@ -1,11 +1,13 @@
 #include "scenes/TKMSelectPanelTabDressUpItem.h"
 
+#include "kitchen/game/TKMSystem.h"
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/TKMSelectController.h"
 #include "scenes/TKMSelectPanelTabDressUp.h"
 #include "scenes/TKMSelectPanelTabDressUpCharacter.h"
 
@@ -44,6 +46,10 @@ void TKMSelectPanelTabDressUpItem::Refresh() {
   const bool locked = IsLocked();
   if (imgLocked != nullptr) imgLocked->Owner().SetActive(locked);
   if (txtFee != nullptr) txtFee->Owner().SetActive(locked);
+  TKMSelectController* controller = _controller != nullptr ? _controller->SelectController() : nullptr;
+  TKMSystem* sys = controller != nullptr ? controller->Sys() : nullptr;
+  price.Watch(sys, [this] { Refresh(); });
+  price.Show(sys, locked ? Fee() : -1);
 }
 
 void TKMSelectPanelTabDressUpItem::TapPurchaseOrWear() {

@@ -8,6 +8,7 @@
 #include "kitchen/rules/TKGameModeAccessoriesModel.h"
 #include "kitchen/rules/TKProgressAccessoriesModel.h"
 #include "platform/scene/Component.h"
+#include "scenes/TKMPriceHint.h"
 
 namespace platform {
 class Image;
@@ -28,6 +29,8 @@ class TKMSelectPanelTabDressUpItem : public platform::Component {
   platform::TextLabel* txtWear = nullptr;
   platform::Image* imgLocked = nullptr;
   platform::SceneObject* parentCharacter = nullptr;
+  // The buy button greyed, with the coins missing, while the item is locked and too dear.
+  TKMPriceHint price;
 
   TKGameModeAccessoriesModel OriginModel;
   // The player's record of the item; nullptr when the record has none (the item then reads as locked).
@@ -44,7 +47,7 @@ class TKMSelectPanelTabDressUpItem : public platform::Component {
             TKProgressAccessoriesModel* progressModel);
   // The wear label exactly when bought and not worn; a bought item's button exactly when not worn.
   TKMSelectPanelTabDressUpItem& SetWearing(bool flag);
-  // The lock and the price exactly while locked.
+  // The lock and the price exactly while locked; the price hint against the player's coins.
   void Refresh();
   // Locked: try to buy it; bought and not worn: put it on; worn: nothing.
   void TapPurchaseOrWear();

@@ -19,9 +19,6 @@ void Show(platform::Component* c, bool visible) {
   if (c != nullptr) c->Owner().SetActive(visible);
 }
 
-// The tint of a buy button whose price is too high.
-constexpr platform::Color kGreyed{0.8F, 0.8F, 0.8F, 0.45F};
-
 }  // namespace
 
 void TKMSelectPanelTabProgressItem::Set(TKProgressLevelUpModel* progress,
@@ -41,24 +38,17 @@ void TKMSelectPanelTabProgressItem::Refresh() {
   if (imgProgress != nullptr)
     imgProgress->SetFillAmount(count > 0 ? static_cast<float>(level + 1) / static_cast<float>(count) : 1.0F);
   if (level >= 0 && level < count) SetText(txtFrom, std::to_string((*_origin)[level].value) + unit);
-  IsUnaffordable = false;
   TKMSelectController* controller = _controller != nullptr ? _controller->SelectController() : nullptr;
   TKMSystem* sys = controller != nullptr ? controller->Sys() : nullptr;
-  if (sys != nullptr && !_watchingCoins) {
-    _coinsLink = sys->OnCoinsChanged.Add([this](int) { Refresh(); });
-    _watchingCoins = true;
-  }
+  price.Watch(sys, [this] { Refresh(); });
+  int fee = -1;
   if (!HasMaxed && level + 1 >= 0 && level + 1 < count) {
     const TKGameLevelUpItemModel& next = (*_origin)[level + 1];
+    fee = next.fee;
     SetText(txtFee, std::to_string(next.fee));
     SetText(txtTo, std::to_string(next.value) + unit);
-    if (sys != nullptr && sys->Coins() < next.fee) {
-      IsUnaffordable = true;
-      SetText(txtMissing, "-" + std::to_string(next.fee - sys->Coins()));
-    }
   }
-  if (imgBuy != nullptr) imgBuy->color = IsUnaffordable ? kGreyed : platform::Color::White();
-  if (missing != nullptr) missing->SetActive(IsUnaffordable);
+  IsUnaffordable = price.Show(sys, fee);
   Show(txtMax, HasMaxed);
   Show(txtFrom, !HasMaxed);
   Show(txtTo, !HasMaxed);

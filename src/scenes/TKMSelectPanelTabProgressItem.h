@@ -10,8 +10,8 @@
 
 #include "kitchen/rules/TKGameLevelUpItemModel.h"
 #include "kitchen/rules/TKProgressLevelUpModel.h"
-#include "platform/base/Event.h"
 #include "platform/scene/Component.h"
+#include "scenes/TKMPriceHint.h"
 
 namespace platform {
 class Image;
@@ -34,11 +34,8 @@ class TKMSelectPanelTabProgressItem : public platform::Component {
   platform::TextLabel* txtMax = nullptr;
   platform::Image* imgProgress = nullptr;
   platform::SceneObject* btnBuy = nullptr;
-  // The button's picture, greyed while the price is too high, and the coins missing with what shows
-  // them (each may be null).
-  platform::Image* imgBuy = nullptr;
-  platform::SceneObject* missing = nullptr;
-  platform::TextLabel* txtMissing = nullptr;
+  // The buy button greyed, with the coins missing, while the price is too high.
+  TKMPriceHint price;
 
   // The track is at its top level.
   bool HasMaxed = false;
@@ -58,8 +55,6 @@ class TKMSelectPanelTabProgressItem : public platform::Component {
 
  private:
   TKMSelectPanelTabProgress* _controller = nullptr;
-  platform::ScopedConnection _coinsLink;
-  bool _watchingCoins = false;
   TKProgressLevelUpModel* _progress = nullptr;
   const std::vector<TKGameLevelUpItemModel>* _origin = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "content/kitchen/IngredButton.h"
 #include "content/kitchen/EndingAutoPlayer.h"
 #include "content/kitchen/KitchenAutoPlayer.h"
+#include "content/kitchen/KitchenAmbience.h"
 #include "content/kitchen/KitchenDecor.h"
 #include "content/kitchen/KitchenEnding.h"
 #include "content/kitchen/KitchenHud.h"
@@ -145,6 +146,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   tolu::kitchen::mirel::TKGameChef& chef = BuildChef(world);
   SceneObject& customers = BuildCustomerStand(world);
   decor.srCounter = &AddDecor(world, "Counter", kCounterPosition, kSortCounter);
+  decor.ambience = &scene.CreateObject("Ambience", &world).AddComponent<KitchenAmbience>();
   tolu::kitchen::mirel::TKGameTray& tray = BuildTray(world);
   tolu::kitchen::mirel::TKMGameBubble& bubble = BuildOrderBubble(world);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/kitchen/KitchenAmbience.h"
 #include "core/NEngine.h"
 #include "kitchen/game/TKMGameHudIngred.h"
 #include "kitchen/game/TKMSystem.h"
@@ -26,6 +27,7 @@ void KitchenDecor::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   };
   load(srBackground, folder + "background");
   load(srCounter, folder + "counter");
+  if (ambience != nullptr) ambience->Build(mode.Origin().id);
   if (levelFill != nullptr) {
     const auto& progress = mode.Progress();
     levelFill->SetFillAmount(progress.maxLvlProgress > 0 ? static_cast<float>(progress.curLvlProgress) /

@@ -51,7 +51,7 @@ constexpr Color kLost{1.0F, 1.0F, 1.0F, 0.5F};
 // The customer cards on the result screen: a warm peach on the cream panel.
 constexpr Color kCard{1.0F, 0.86F, 0.72F, 1.0F};
 
-platform::TemplatePtr FlyingCoinTemplate() {
+platform::TemplatePtr EndingCoinTemplate() {
   static const platform::TemplatePtr templ = platform::Template::Create("EndingFlyingCoin", [](SceneObject& root) {
     auto& image = root.AddComponent<Image>();
     image.sprite = ui::LoadSprite("ui/coin", "Kitchen ending");
@@ -91,7 +91,7 @@ mirel::TKHudCoins& BuildCoins(SceneObject& root) {
                                     .position = {(iconRight + textRight) / 2.0F, -2.0F},
                                     .size = {textRight - iconRight, 80.0F}, .wrap = false});
   coins.maxAnimCount = 10;
-  coins.templateAnim = FlyingCoinTemplate();
+  coins.templateAnim = EndingCoinTemplate();
   return coins;
 }
 

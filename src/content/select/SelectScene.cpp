@@ -185,15 +185,9 @@ mirel::TKMSelectPanelTabProgressItem& BuildTrack(SceneObject& tab, const char* i
   item.txtFee = &ui::AddLabel(buy.Owner(), {.name = "Fee", .text = "0", .fontSize = 48.0F, .position = {28.0F, 2.0F},
                                             .size = {150.0F, 64.0F}, .color = ui::kWhite, .wrap = false});
   item.btnBuy = &buy.Owner();
-  item.imgBuy = &buy;
-  // The coins missing, on a pill over the button's top right corner.
-  Image& missing = ui::AddImage(buy.Owner(), {.name = "Missing", .sprite = "ui/hud_panel", .position = {150.0F, 14.0F},
-                                              .size = {120.0F, 54.0F}, .sliced = true});
-  item.txtMissing = &ui::AddLabel(missing.Owner(), {.name = "Text", .text = "", .fontSize = 34.0F, .position = {0.0F, -1.0F},
-                                                    .size = {110.0F, 48.0F},
-                                                    .color = platform::Color{0.82F, 0.16F, 0.16F, 1.0F}, .wrap = false});
-  missing.Owner().SetActive(false);
-  item.missing = &missing.Owner();
+  item.price.imgBuy = &buy;
+  // The coins missing, on a pill over the button's right end.
+  select::AddPriceHint(buy, {150.0F, 14.0F}, item.price);
   auto* i = &item;
   ui::MakeButton(buy.Owner(), [i] { i->TapLevelUp(); });
   return item;

@@ -18,6 +18,7 @@
 #include "content/ui/Widgets.h"
 #include "kitchen/game/TKMConstants.h"
 #include "platform/input/PointerArea.h"
+#include "scenes/TKMPriceHint.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -118,6 +119,7 @@ platform::TemplatePtr DressUpItemTemplate() {
                                                .color = ui::kWhite, .wrap = false});
     item.imgLocked = &ui::AddImage(root, {.name = "Lock", .sprite = "select/lock", .position = {108.0F, 100.0F},
                                           .scale = 0.6F});
+    AddPriceHint(btn, {110.0F, 14.0F}, item.price);
 
     auto* i = &item;
     ui::MakeButton(root, [i] { i->TapPurchaseOrWear(); });
@@ -193,6 +195,17 @@ platform::TemplatePtr DressUpPreviewTemplate(const std::string& cuisineId) {
   });
   made.emplace(cuisineId, templ);
   return templ;
+}
+
+void AddPriceHint(Image& button, platform::Vec2 position, mirel::TKMPriceHint& hint) {
+  Image& pill = ui::AddImage(button.Owner(), {.name = "Missing", .sprite = "ui/hud_panel", .position = position,
+                                              .size = {120.0F, 54.0F}, .sliced = true});
+  hint.txtMissing = &ui::AddLabel(pill.Owner(), {.name = "Text", .text = "", .fontSize = 34.0F, .position = {0.0F, -1.0F},
+                                                 .size = {110.0F, 48.0F},
+                                                 .color = platform::Color{0.82F, 0.16F, 0.16F, 1.0F}, .wrap = false});
+  pill.Owner().SetActive(false);
+  hint.missing = &pill.Owner();
+  hint.imgBuy = &button;
 }
 
 }  // namespace content::select

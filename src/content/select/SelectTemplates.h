@@ -7,6 +7,13 @@
 #include "platform/base/Math.h"
 #include "platform/scene/Template.h"
 
+namespace platform {
+class Image;
+}
+namespace tolu::kitchen::mirel {
+class TKMPriceHint;
+}
+
 namespace content::select {
 
 // World layout of a chef view (units from the view's origin, the strip's height): the chef's canvas
@@ -28,5 +35,9 @@ platform::TemplatePtr DressUpItemTemplate();
 // The preview chef of a cuisine (TKMSelectPanelTabDressUpCharacter): the cuisine's chef drawn in UI
 // images on a 512-unit square, with the four accessory slots.
 platform::TemplatePtr DressUpPreviewTemplate(const std::string& cuisineId);
+
+// The coins-missing pill of a buy button, at position over the button, hidden; bound into hint with
+// the button's picture.
+void AddPriceHint(platform::Image& button, platform::Vec2 position, tolu::kitchen::mirel::TKMPriceHint& hint);
 
 }  // namespace content::select

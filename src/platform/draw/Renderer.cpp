@@ -255,6 +255,7 @@ void Renderer::DrawItems(const Camera* camera) {
 
 void Renderer::DrawSprite(const SpriteRenderer& renderer) {
   const Sprite& sprite = *renderer.sprite;
+  sprite.VisibleFraction();  // found while the pixels are still here: the upload may give them back
   SDL_Texture* texture = _context.Upload(*sprite.GetTexture());
   if (texture == nullptr) return;
   const Rect rect = sprite.LocalRect();
@@ -277,6 +278,7 @@ void Renderer::DrawImage(const Image& image, const Affine2D& worldToPixels, floa
   SDL_Texture* texture = nullptr;
   Rect uv{0, 0, 1, 1};
   if (image.sprite) {
+    image.sprite->VisibleFraction();  // as in DrawSprite
     texture = _context.Upload(*image.sprite->GetTexture());
     if (texture == nullptr) return;
     uv = RenderContext::UvRect(*image.sprite);

@@ -141,7 +141,10 @@ SDL_Texture* RenderContext::Upload(const Texture& texture) {
   if (_target == nullptr) return nullptr;
   auto* gpu = static_cast<GpuTexture*>(texture.gpuCache.get());
   const bool current = gpu != nullptr && gpu->targetId == _targetId;
-  if (current && texture.gpuCacheGeneration == texture.Generation()) return gpu->failed ? nullptr : gpu->texture;
+  if (current && texture.gpuCacheGeneration == texture.Generation()) {
+    if (!gpu->failed) texture.ReleasePixels();  // read again since (a sprite's visible part): given back again
+    return gpu->failed ? nullptr : gpu->texture;
+  }
 
   Flush();  // quads queued before the change show the old pixels
   const SDL_Surface* pixels = texture.Surface();
@@ -150,6 +153,7 @@ SDL_Texture* RenderContext::Upload(const Texture& texture) {
     ++gpu->version;
     texture.gpuCacheGeneration = texture.Generation();
     ++_stats.uploads;
+    texture.ReleasePixels();
     return gpu->texture;
   }
 
@@ -170,6 +174,7 @@ SDL_Texture* RenderContext::Upload(const Texture& texture) {
     SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
     ++_stats.uploads;
+    texture.ReleasePixels();  // the target has its copy; a picture read from a file keeps none here
   }
   if (_uploads.size() >= 64 && _uploads.size() == _uploads.capacity())
     std::erase_if(_uploads, [](const std::weak_ptr<GpuTexture>& w) { return w.expired(); });

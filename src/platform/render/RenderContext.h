@@ -3,7 +3,8 @@
 // surface when headless) and the mapping from world units to its pixels for the camera being drawn.
 // Quads and triangles are queued, batched by texture and sent with SDL_RenderGeometry. Each Texture
 // is uploaded once, kept in its `gpuCache`, and uploaded again when its Generation() changes; uploads
-// filter linearly. Pixels here are the target's: origin top-left, y down.
+// filter linearly. A texture read from a file gives its decoded pixels back once uploaded
+// (Texture::ReleasePixels), so a picture is held once, by the target, not twice. Pixels here are the target's: origin top-left, y down.
 //
 // SDL's software renderer stretches a scaled picture anew at every draw, several times slower than
 // blitting one of its own size. There, an upright, unflipped picture drawn at the same scaled size in

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/base/Log.h"
+
 namespace platform {
 
 namespace {
@@ -43,7 +45,36 @@ TexturePtr Texture::LoadFile(const std::filesystem::path& path, std::string* err
   }
   TexturePtr t = FromSurface(IMG_Load(path.string().c_str()), error);
   if (!t && error != nullptr) *error = "cannot read image " + path.string() + ": " + *error;
+  if (t) t->_file = path;
   return t;
+}
+
+SDL_Surface* Texture::Surface() const {
+  EnsurePixels();
+  return _surface;
+}
+
+void Texture::ReleasePixels() const {
+  if (!CanReleasePixels()) return;
+  SDL_FreeSurface(_surface);
+  _surface = nullptr;
+}
+
+void Texture::EnsurePixels() const {
+  if (_surface != nullptr) return;
+  SDL_Surface* loaded = IMG_Load(_file.string().c_str());
+  SDL_Surface* rgba = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  if (rgba != nullptr && (rgba->w != _width || rgba->h != _height)) {
+    SDL_FreeSurface(rgba);
+    rgba = nullptr;
+  }
+  if (rgba == nullptr) {
+    Log::Error("cannot read image " + _file.string() + " again: it changed or went away; its pixels are lost");
+    rgba = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (rgba != nullptr) SDL_FillRect(rgba, nullptr, 0);
+  }
+  _surface = rgba;
 }
 
 TexturePtr Texture::LoadMemory(std::span<const std::uint8_t> bytes, std::string* error) {
@@ -83,6 +114,7 @@ TexturePtr Texture::Create(int width, int height, std::span<const std::uint8_t> 
 }
 
 bool Texture::SaveFile(const std::filesystem::path& path, std::string* error) const {
+  EnsurePixels();
   if (IMG_SavePNG(_surface, path.string().c_str()) != 0) {
     SetError(error, "cannot write " + path.string() + ": " + IMG_GetError());
     return false;
@@ -126,6 +158,7 @@ std::vector<std::uint8_t> Texture::EncodePng(std::string* error) const {
   rw->close = AppendClose;
   rw->type = SDL_RWOPS_UNKNOWN;
   rw->hidden.unknown.data1 = &out;
+  EnsurePixels();
   if (IMG_SavePNG_RW(_surface, rw, 1) != 0) {
     SetError(error, std::string("cannot encode PNG: ") + IMG_GetError());
     out.clear();
@@ -135,12 +168,14 @@ std::vector<std::uint8_t> Texture::EncodePng(std::string* error) const {
 
 Color32 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
+  EnsurePixels();
   const auto* p = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch + x * 4;
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  EnsurePixels();
   auto* p = static_cast<std::uint8_t*>(_surface->pixels) + y * _surface->pitch + x * 4;
   p[0] = c.r;
   p[1] = c.g;
@@ -150,6 +185,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
+  EnsurePixels();
   return {static_cast<const std::uint8_t*>(_surface->pixels),
           static_cast<std::size_t>(_surface->pitch) * static_cast<std::size_t>(_height)};
 }

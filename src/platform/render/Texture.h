@@ -26,6 +26,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   // Reads an image file (PNG, or anything SDL2_image decodes); nullptr and the reason in *error on failure.
+  // Such a texture can give its pixels back once a renderer has its own copy (ReleasePixels) and reads
+  // the file again when they are asked for, until its pixels are changed.
   static TexturePtr LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
   // Decodes an image held in memory (a download); nullptr and the reason in *error on failure.
   static TexturePtr LoadMemory(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
@@ -48,8 +50,21 @@ class Texture {
   // The rows, top first, 4 bytes per pixel, Width() * 4 bytes per row.
   std::span<const std::uint8_t> Pixels() const;
   // For drawing into the pixels directly; call MarkChanged() afterwards.
-  SDL_Surface* Surface() const { return _surface; }
-  void MarkChanged() { ++_generation; }
+  SDL_Surface* Surface() const;
+  // After a change the pixels are no longer the file's: they are kept from then on.
+  void MarkChanged() {
+    ++_generation;
+    _file.clear();
+  }
+
+  // Frees the pixels of a texture read from a file whose pixels are unchanged (a renderer holds its
+  // own copy; the decoded copy here is then only memory); anything that reads them later reads the
+  // file again. Does nothing for other textures.
+  void ReleasePixels() const;
+  // Whether the pixels are in memory now.
+  bool HasPixels() const { return _surface != nullptr; }
+  // Whether ReleasePixels would free them.
+  bool CanReleasePixels() const { return _surface != nullptr && !_file.empty(); }
 
   // Unique for the life of the process (never reused), so a cache keyed by it cannot mistake a new texture for a dead one.
   std::uint64_t Id() const { return _id; }
@@ -65,7 +80,11 @@ class Texture {
   explicit Texture(SDL_Surface* rgbaSurface);
   static TexturePtr FromSurface(SDL_Surface* loaded, std::string* error);
 
-  SDL_Surface* _surface = nullptr;
+  // Reads the file again after ReleasePixels (transparent pixels, logged, should it fail).
+  void EnsurePixels() const;
+
+  mutable SDL_Surface* _surface = nullptr;
+  std::filesystem::path _file;  // the unchanged pixels' file, empty once changed or when made otherwise
   int _width = 0;
   int _height = 0;
   std::uint64_t _id = 0;

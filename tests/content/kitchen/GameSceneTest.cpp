@@ -17,7 +17,9 @@
 #include "app/GameScenes.h"
 #include "audio/TDZAudioManager.h"
 #include "content/kitchen/GameScene.h"
+#include "content/kitchen/KitchenAmbience.h"
 #include "content/kitchen/KitchenDecor.h"
+#include "content/kitchen/KitchenLayout.h"
 #include "core/NEngine.h"
 #include "kitchen/game/TKMGameController.h"
 #include "kitchen/game/TKGameTxtIntro.h"
@@ -106,6 +108,68 @@ TEST_P(GameSceneCuisineTest, BuildsWithEveryPictureFoundAndItsOwnRestaurant) {
   auto* audio = nuvo::NEngine::Instance()->GetSystem<tolu::TDZAudioManager>(false);
   ASSERT_NE(audio, nullptr);
   EXPECT_EQ(audio->CurrentBgm(), "kitchen_" + cuisine);
+}
+
+// The kitchen's moving props: each cuisine has its swaying plant and its steam; the props at the
+// counter's sides stay out of the central 1440 pixels that every screen shape shows (they fill the
+// sides of a wide screen and never cover a button at 4:3); a sway turns and a drift slides only by
+// its amount either way, reaching both ends, and the steam keeps rising.
+TEST_P(GameSceneCuisineTest, ItsPropsMoveGentlyAndTheSideOnesStayOutOfTheMiddle) {
+  const std::string cuisine = GetParam();
+  Open(cuisine, kScreenShapes[0], false);
+  auto* ambience = Find("Kitchen/Ambience").GetComponent<content::KitchenAmbience>();
+  ASSERT_NE(ambience, nullptr);
+  const auto& pieces = content::KitchenAmbience::PiecesOf(cuisine);
+  SceneObject& root = Find("Kitchen/Ambience");
+  ASSERT_EQ(root.ChildCount(), pieces.size());
+  EXPECT_GE(ambience->Movers(), 1U);
+  EXPECT_GE(ambience->SteamPuffs(), 1U);
+  ambience->Build(cuisine);
+  EXPECT_EQ(root.ChildCount(), pieces.size()) << "a second build adds nothing";
+
+  using Motion = content::KitchenAmbience::Motion;
+  std::vector<float> low(pieces.size(), 1e9F), high(pieces.size(), -1e9F);
+  std::vector<SceneObject*> props;
+  for (std::size_t i = 0; i < root.ChildCount(); ++i) props.push_back(root.GetChild(i));
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    Run(1.0F / 60.0F);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const platform::Transform& t = props[i]->GetTransform();
+      const float v = pieces[i].motion == Motion::Sway ? t.LocalRotation()
+                                                       : (t.LocalPosition().x - content::KitchenWorldPoint(pieces[i].at.x, 0.0F).x) * 100.0F;
+      low[i] = std::min(low[i], v);
+      high[i] = std::max(high[i], v);
+    }
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    SCOPED_TRACE(std::string(pieces[i].sprite != nullptr ? pieces[i].sprite : "steam") + " #" + std::to_string(i));
+    const content::KitchenAmbience::Piece& piece = pieces[i];
+    if (piece.motion == Motion::Sway || piece.motion == Motion::Drift) {
+      EXPECT_GE(low[i], -piece.amount - 1e-3F);
+      EXPECT_LE(high[i], piece.amount + 1e-3F);
+      EXPECT_LT(low[i], -0.9F * piece.amount) << "it swings to both ends";
+      EXPECT_GT(high[i], 0.9F * piece.amount);
+    }
+    if (piece.motion == Motion::Steam) {
+      // Its puffs rise from the source and are spread over their life: some seen at every moment.
+      ASSERT_EQ(props[i]->ChildCount(), static_cast<std::size_t>(content::KitchenAmbience::PuffsPerSource));
+      float seen = 0.0F;
+      for (std::size_t k = 0; k < props[i]->ChildCount(); ++k) {
+        const SceneObject& puff = *props[i]->GetChild(k);
+        EXPECT_GE(puff.GetTransform().LocalPosition().y, 0.0F);
+        EXPECT_LE(puff.GetTransform().LocalPosition().y, content::KitchenAmbience::PuffRise / 100.0F + 1e-4F);
+        seen += puff.GetComponent<platform::SpriteRenderer>()->color.a;
+      }
+      EXPECT_GT(seen, 0.5F);
+    }
+    auto* sr = props[i]->GetComponent<platform::SpriteRenderer>();
+    if (sr == nullptr || piece.order < content::kSortCounter) continue;  // wall props stand behind the people
+    ASSERT_NE(sr->sprite, nullptr);
+    const platform::Bounds b = sr->Bounds();
+    const float left = content::KitchenWorldPoint(240.0F, 0.0F).x;
+    const float right = content::KitchenWorldPoint(1680.0F, 0.0F).x;
+    EXPECT_TRUE(b.Max().x <= left || b.Min().x >= right) << "x " << b.Min().x << ".." << b.Max().x;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuisines, GameSceneCuisineTest,

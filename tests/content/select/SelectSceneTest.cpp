@@ -273,9 +273,9 @@ TEST_F(SelectSceneTest, AnUpgradeIsBoughtThroughItsButtonAndSaved) {
   const auto* item = Find(card).GetComponent<tolu::kitchen::mirel::TKMSelectPanelTabProgressItem>();
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->IsUnaffordable);
-  EXPECT_LT(item->imgBuy->color.a, 0.9F);
-  EXPECT_TRUE(item->missing->ActiveSelf());
-  EXPECT_EQ(item->txtMissing->text, "-50");
+  EXPECT_LT(item->price.imgBuy->color.a, 0.9F);
+  EXPECT_TRUE(item->price.missing->ActiveSelf());
+  EXPECT_EQ(item->price.txtMissing->text, "-50");
 
   Tap(card + "/BtnBuy");  // 60 coins wanted, 10 there
   EXPECT_EQ(sfx->Count("bomb"), 1);
@@ -288,8 +288,8 @@ TEST_F(SelectSceneTest, AnUpgradeIsBoughtThroughItsButtonAndSaved) {
   // Coins from elsewhere (the shop) make it affordable at once.
   sys->ChangeCoins(50, true);
   EXPECT_FALSE(item->IsUnaffordable);
-  EXPECT_EQ(item->imgBuy->color, platform::Color::White());
-  EXPECT_FALSE(item->missing->ActiveSelf());
+  EXPECT_EQ(item->price.imgBuy->color, platform::Color::White());
+  EXPECT_FALSE(item->price.missing->ActiveSelf());
 }
 
 TEST_F(SelectSceneTest, DressUpItemsAreBoughtWornAndSwapped) {
@@ -311,6 +311,7 @@ TEST_F(SelectSceneTest, DressUpItemsAreBoughtWornAndSwapped) {
     return false;
   };
 
+  EXPECT_FALSE(items[2]->price.missing->ActiveSelf()) << "60 of 70: affordable";
   tapItem(0);  // sunglasses, 25
   EXPECT_EQ(sys->Coins(), 45);
   EXPECT_EQ(sfx->Count("star_1"), 1);
@@ -339,6 +340,10 @@ TEST_F(SelectSceneTest, DressUpItemsAreBoughtWornAndSwapped) {
   tapItem(0);  // worn: nothing at all
   EXPECT_EQ(sfx->played.size(), sounds);
 
+  // 5 coins left: the mustache's button greys and says 55 are missing; the bought ones show none.
+  EXPECT_TRUE(items[2]->price.missing->ActiveSelf());
+  EXPECT_EQ(items[2]->price.txtMissing->text, "-55");
+  EXPECT_FALSE(items[1]->price.missing->ActiveSelf());
   tapItem(2);  // the mustache, 60: too dear
   EXPECT_EQ(sfx->Count("bomb"), 1);
   EXPECT_EQ(sys->Coins(), 5);
@@ -433,6 +438,12 @@ TEST_P(SelectSceneShapeTest, EveryTabIsWholeOnScreen) {
   Shot(std::string("select_dressup_") + GetParam().name);
   Tap("Canvas/BtnNext", 1.0F);
   Shot(std::string("select_locked_") + GetParam().name);
+  TapChef();  // 70 left, the cuisine costs more: the price tag
+  Run(0.25F);
+  auto* notif = Find("Canvas/Notif").GetComponent<tolu::ToluCookNotif>();
+  ASSERT_TRUE(notif->priceTag->ActiveInHierarchy());
+  ExpectOnScreen(*notif->priceTag);
+  Shot(std::string("select_no_coins_") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SelectSceneShapeTest, ::testing::ValuesIn(kShapes),

@@ -3,11 +3,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/audio/AudioFixtures.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoftLimiter.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -104,6 +111,46 @@ TEST(MixerFallbackTest, WithoutASoundDeviceTheWindowPlaysSilentlyAfterOneWarning
   EXPECT_TRUE(device->IsSilent());
   ASSERT_EQ(log.Entries().size(), 1U);
   EXPECT_EQ(log.Entries()[0].level, platform::LogLevel::Warning);
+}
+
+// Four full-scale tones at once through the real mixer, written by SDL's "disk" driver to a file:
+// the sum would reach four times full scale, and what the device gets stays under it.
+class MixerOutputTest : public lktest::AudioSceneTest {};
+
+TEST_F(MixerOutputTest, OverlappingLoudSoundsLeaveTheMixerUnderFullScale) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("lk-mix-" + std::to_string(::getpid()) + ".raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  std::string error;
+  std::unique_ptr<MixerAudioDevice> device = MixerAudioDevice::Open(&error);
+  ASSERT_NE(device, nullptr) << error;
+  MixerAudioDevice* mixer = device.get();
+  AudioDevice::Install(std::move(device));
+  const platform::AudioClipPtr beep = Clip("audio/beep");  // 0.25 s of a full-scale sine
+  ASSERT_NE(beep, nullptr);
+  std::vector<PlayId> plays;
+  for (int i = 0; i < 4; ++i) plays.push_back(mixer->Play(beep, 1.0F, false));
+  const Uint64 start = SDL_GetTicks64();
+  while (mixer->Exists(plays.back()) && SDL_GetTicks64() < start + 5000) {
+    mixer->Update(0.0F);
+    SDL_Delay(5);
+  }
+  SDL_Delay(100);
+  AudioDevice::Install(nullptr);  // closes the mixer: the file is complete
+  unsetenv("SDL_DISKAUDIOFILE");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> samples;
+  float sample = 0.0F;
+  while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+  std::filesystem::remove(file);
+  ASSERT_GT(samples.size(), 44100U / 4U) << "a quarter of a second, in float stereo";
+  float peak = 0.0F;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  EXPECT_LT(peak, platform::SoftLimiter::kCeiling + 1e-4F);
+  EXPECT_GT(peak, platform::SoftLimiter::kThreshold) << "the sounds were loud: the limiter had work to do";
 }
 
 }  // namespace

@@ -78,4 +78,35 @@ TEST(TextureTest, LoadingWhatIsNoImageFailsWithAReason) {
   EXPECT_EQ(Texture::LoadMemory({}, &error), nullptr);
 }
 
+TEST(TextureTest, AFilesPixelsGivenBackAreReadAgainWhenAskedForUntilChanged) {
+  auto source = Texture::Create(4, 2, Color32{10, 20, 30, 255});
+  source->SetPixel(3, 1, Color32{200, 100, 50, 128});
+  const auto path = TempDir() / "release.png";
+  std::string error;
+  ASSERT_TRUE(source->SaveFile(path, &error)) << error;
+  EXPECT_FALSE(source->CanReleasePixels()) << "made in memory: nothing to read again";
+
+  auto t = Texture::LoadFile(path, &error);
+  ASSERT_NE(t, nullptr) << error;
+  const std::uint64_t generation = t->Generation();
+  t->ReleasePixels();
+  EXPECT_FALSE(t->HasPixels());
+  EXPECT_EQ(t->Width(), 4);
+  EXPECT_EQ(t->GetPixel(3, 1), (Color32{200, 100, 50, 128}));  // read from the file again
+  EXPECT_TRUE(t->HasPixels());
+  EXPECT_EQ(t->Generation(), generation) << "the same pixels: no upload needed";
+
+  t->SetPixel(0, 0, Color32{1, 2, 3, 4});
+  t->ReleasePixels();
+  EXPECT_TRUE(t->HasPixels()) << "changed pixels are no longer the file's and stay";
+  EXPECT_EQ(t->GetPixel(0, 0), (Color32{1, 2, 3, 4}));
+
+  auto gone = Texture::LoadFile(path, &error);
+  ASSERT_NE(gone, nullptr) << error;
+  gone->ReleasePixels();
+  std::filesystem::remove(path);
+  EXPECT_EQ(gone->GetPixel(3, 1), (Color32{0, 0, 0, 0})) << "a file gone: transparent, not a crash";
+  EXPECT_EQ(gone->Pixels().size(), 4U * 2U * 4U);
+}
+
 }  // namespace

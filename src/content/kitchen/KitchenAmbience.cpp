@@ -1,0 +1,138 @@
+#include "content/kitchen/KitchenAmbience.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "content/kitchen/KitchenLayout.h"
+#include "content/ui/Sprites.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "tween/CEasings.h"
+
+namespace content {
+namespace {
+
+using Motion = KitchenAmbience::Motion;
+using Piece = KitchenAmbience::Piece;
+
+// Where things stand at the counter's sides: the plant's pot and the soup pot's stool on the floor
+// line, in front of the counter.
+constexpr float kFloorY = 1064.0F;
+constexpr float kLeftSideX = -150.0F;
+constexpr float kRightSideX = 2070.0F;
+constexpr int kSortSide = kSortCounter + 2;
+constexpr int kSortWall = kSortBackground + 1;
+
+// The props every kitchen has at its sides: a house plant (its pot, and its leaves swaying from the
+// rim) on the left, a simmering soup pot with its steam on the right.
+std::vector<Piece> SideProps(const char* pot) {
+  return {{pot, {kLeftSideX, kFloorY}, kSortSide},
+          {"kitchen/props/leaves", {kLeftSideX, kFloorY - 166.0F}, kSortSide - 1, Motion::Sway, 3.0F, 2.6F},
+          {"kitchen/props/soup_pot", {kRightSideX, kFloorY}, kSortSide},
+          {nullptr, {kRightSideX, kFloorY - 226.0F}, kSortSide + 1, Motion::Steam}};
+}
+
+std::vector<Piece> With(std::vector<Piece> pieces, std::initializer_list<Piece> more) {
+  pieces.insert(pieces.end(), more);
+  return pieces;
+}
+
+// A point of the reference screen in world units.
+platform::Vec3 World(platform::Vec2 at) { return KitchenWorldPoint(at.x, at.y); }
+
+// A puff's look over its life t (0 .. 1): from a quarter of the puff picture to two thirds as it
+// rises, swaying a little, fading in quickly and out slowly.
+constexpr float kPuffStartScale = 0.25F;
+constexpr float kPuffEndScale = 0.65F;
+constexpr float kPuffWobble = 10.0F;  // pixels either side
+constexpr float kPuffAlpha = 0.85F;
+
+}  // namespace
+
+void KitchenAmbience::Puff::Apply() {
+  const float t = age / PuffLife;
+  const float wobble = kPuffWobble * std::sin(t * 2.0F * std::numbers::pi_v<float>);
+  transform->SetLocalPosition(source + platform::Vec3{wobble / kKitchenPixelsPerUnit, PuffRise * t / kKitchenPixelsPerUnit, 0.0F});
+  const float scale = kPuffStartScale + (kPuffEndScale - kPuffStartScale) * t;
+  transform->SetLocalScale({scale, scale, 1.0F});
+  sprite->color.a = kPuffAlpha * std::min(1.0F, 6.0F * t) * (1.0F - t);
+}
+
+void KitchenAmbience::Mover::Apply(float t) {
+  const float side = 2.0F * nuvo::CEasings::Sinusoidal::InOut(t) - 1.0F;  // -1 .. 1
+  if (motion == Motion::Sway) {
+    transform->SetLocalRotation(amount * side);
+  } else {
+    transform->SetLocalPosition(rest + platform::Vec3{amount * side / kKitchenPixelsPerUnit, 0.0F, 0.0F});
+  }
+}
+
+const std::vector<Piece>& KitchenAmbience::PiecesOf(std::string_view cuisine) {
+  // The clouds drift in the American diner's windows (whose sky the art leaves empty for them); the
+  // Japanese tea cup by the chef steams, so the motion shows on every screen shape.
+  static const std::vector<Piece> american =
+      With(SideProps("kitchen/props/pot_american"),
+           {{"kitchen/props/cloud", {-90.0F, 300.0F}, kSortWall, Motion::Drift, 40.0F, 7.0F},
+            {"kitchen/props/cloud", {70.0F, 278.0F}, kSortWall, Motion::Drift, 35.0F, 9.0F, 2.0F},
+            {"kitchen/props/cloud", {1850.0F, 296.0F}, kSortWall, Motion::Drift, 35.0F, 8.0F, 1.0F},
+            {"kitchen/props/cloud", {2010.0F, 270.0F}, kSortWall, Motion::Drift, 40.0F, 10.0F, 3.0F}});
+  static const std::vector<Piece> chinese = SideProps("kitchen/props/pot_chinese");
+  static const std::vector<Piece> japanese =
+      With(SideProps("kitchen/props/pot_japanese"), {{nullptr, {653.0F, 318.0F}, kSortWall + 1, Motion::Steam}});
+  static const std::vector<Piece> mexican = SideProps("kitchen/props/pot_mexican");
+  static const std::vector<Piece> none;
+  if (cuisine == "american") return american;
+  if (cuisine == "chinese") return chinese;
+  if (cuisine == "japanese") return japanese;
+  if (cuisine == "mexican") return mexican;
+  return none;
+}
+
+void KitchenAmbience::Build(std::string_view cuisine) {
+  if (_built) return;
+  _built = true;
+  int index = 0;
+  for (const Piece& piece : PiecesOf(cuisine)) {
+    platform::SceneObject& obj = Owner().GetScene().CreateObject("Prop" + std::to_string(index++), &Owner());
+    obj.GetTransform().SetLocalPosition(World(piece.at));
+    if (piece.motion == Motion::Steam) {
+      for (int i = 0; i < PuffsPerSource; ++i) {
+        platform::SceneObject& puffObj = Owner().GetScene().CreateObject("Puff" + std::to_string(i), &obj);
+        auto& sr = puffObj.AddComponent<platform::SpriteRenderer>();
+        sr.sprite = ui::LoadSprite("fx/puff", "kitchen steam");
+        sr.sortingOrder = piece.order;
+        Puff puff{&puffObj.GetTransform(), &sr, {}, PuffLife * static_cast<float>(i) / PuffsPerSource};
+        puff.Apply();
+        _puffs.push_back(puff);
+      }
+      continue;
+    }
+    auto& sr = obj.AddComponent<platform::SpriteRenderer>();
+    sr.sprite = ui::LoadSprite(piece.sprite, "kitchen prop");
+    sr.sortingOrder = piece.order;
+    if (piece.motion != Motion::Sway && piece.motion != Motion::Drift) continue;
+    auto mover = std::make_unique<Mover>();
+    mover->transform = &obj.GetTransform();
+    mover->motion = piece.motion;
+    mover->amount = piece.amount;
+    mover->rest = obj.GetTransform().LocalPosition();
+    mover->swing = std::make_unique<nuvo::NPingPong>(0.0F, 1.0F, piece.period, piece.phase, -1);
+    Mover* m = mover.get();
+    mover->swing->Current.Add([m](float t) { m->Apply(t); });
+    m->Apply(0.0F);
+    _movers.push_back(std::move(mover));
+  }
+}
+
+void KitchenAmbience::Update(float dt) {
+  for (const std::unique_ptr<Mover>& mover : _movers) mover->swing->Update(dt);
+  for (Puff& puff : _puffs) {
+    puff.age = std::fmod(puff.age + dt, PuffLife);
+    puff.Apply();
+  }
+}
+
+}  // namespace content
