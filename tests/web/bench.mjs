@@ -8,8 +8,8 @@ import { gzipSync } from "node:zlib";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { serve } from "./serve.mjs";
-import { start, newProfile, removeProfile, waitForFrames, tap, relayBotTaps } from "./browser.mjs";
-import { SITE, CONSENT_NO, waitPersisted } from "./game.mjs";
+import { start, newProfile, removeProfile, relayBotTaps } from "./browser.mjs";
+import { SITE } from "./game.mjs";
 
 const BASELINE = process.env.LK_WEB_BASELINE || fileURLToPath(new URL("../../build/web/bench/", import.meta.url));
 const RUNS = Number(process.env.LK_WEB_BENCH_RUNS || 5);
@@ -38,12 +38,14 @@ function installFrameTimer() {
   Module.postMainLoop = () => work.push(performance.now() - began);
 }
 
+// The page's clock (ms since navigation began) at the first frame, and at the first frame of the
+// scene frameAt reads.
 async function firstFrame(url, profile, frameAt) {
   const b = await start(profile, { width: 1280, height: 720 });
   try {
     await b.page.goto(url);
     await b.page.waitForFunction(frameAt, null, { timeout: 60000, polling: 10 });
-    return await b.page.evaluate(frameAt);
+    return await b.page.evaluate((f) => [Module.lkFirstFrameAt, eval(f)()], frameAt.toString());
   } finally {
     await b.close();
   }
@@ -72,25 +74,24 @@ try {
   const warm = [];
   const bare = [];
   for (let i = 0; i < RUNS; i++) {
-    bare.push(await firstFrame(baseline.url, newProfile(), bareAt));
+    const bareProfile = newProfile();
+    bare.push(await firstFrame(baseline.url, bareProfile, bareAt));
+    removeProfile(bareProfile);
     const profile = newProfile();
     cold.push(await firstFrame(server.url, profile, menuAt));
     warm.push(await firstFrame(server.url, profile, menuAt));  // the service worker's copy
     removeProfile(profile);
   }
-  console.log(`navigation to first frame, median of ${RUNS}:`);
-  console.log(`  bare SDL2 program          ${ms(median(bare))}`);
-  console.log(`  game, first menu frame     ${ms(median(cold))} (first visit)`);
-  console.log(`  game, first menu frame     ${ms(median(warm))} (return visit, from the offline copy)`);
+  const at = (runs, k) => median(runs.map((r) => r[k]));
+  console.log(`navigation to first frame, median of ${RUNS} (the game shows its splash before the menu):`);
+  console.log(`  bare SDL2 program          ${ms(at(bare, 0))}`);
+  console.log(`  game, first visit          first frame ${ms(at(cold, 0))}, first menu frame ${ms(at(cold, 1))}`);
+  console.log(`  game, return visit         first frame ${ms(at(warm, 0))}, first menu frame ${ms(at(warm, 1))}` +
+    " (from the offline copy)");
 
-  // An autoplayed round, played by touches, with the grown-ups' question answered first.
+  // An autoplayed round, played by touches.
   const profile = newProfile();
   const b = await start(profile, { width: 1280, height: 720 });
-  await b.page.goto(server.url + "?scene=Menu");
-  await waitForFrames(b.page, 10);
-  await tap(b.session, CONSENT_NO.x * 1280, CONSENT_NO.y * 720);
-  await b.page.waitForFunction(() => Module.FS.analyzePath("/data/prefs.json").exists, null, { timeout: 10000 });
-  await waitPersisted(b.page);
   await b.page.addInitScript(installFrameTimer);
   const stop = await relayBotTaps(b.page, b.session);
   await b.page.goto(server.url + "?autoplay=1&rounds=1&seed=3&cuisine=american&scene=Game");

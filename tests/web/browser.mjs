@@ -26,8 +26,14 @@ export function newProfile() {
   return mkdtempSync(join(tmpdir(), "lk-web-profile-"));
 }
 
+// Chromium's helper processes may still write into the profile for a while after it exits; the
+// removal retries, and a folder left in the temporary folder is reported, not a test's failure.
 export function removeProfile(dir) {
-  rmSync(dir, { recursive: true, force: true });
+  try {
+    rmSync(dir, { recursive: true, force: true, maxRetries: 50, retryDelay: 100 });
+  } catch (e) {
+    console.warn(`left the browser profile ${dir}: ${e.message}`);
+  }
 }
 
 // Starts chromium on profile and connects; resolves to { browser, context, page, kill(), close() }.

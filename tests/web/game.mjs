@@ -1,13 +1,13 @@
 // What the browser tests and benchmarks share: the site being served, the game's saves as the page
 // holds them, and the places of the few buttons the tests tap themselves.
 import { fileURLToPath } from "node:url";
+import { waitForFrames } from "./browser.mjs";
 
 // The built site folder (scripts/web sets LK_WEB_SITE), else this checkout's.
 export const SITE = process.env.LK_WEB_SITE || fileURLToPath(new URL("../../build/web/site/", import.meta.url));
 
-// The grown-ups' question on a first start (ads or not): its "NO" button, as a share of the page's
-// width and height on a 16:9 page.
-export const CONSENT_NO = { x: 786 / 1280, y: 506 / 720 };
+// The menu's play button, as a share of the page's width and height on a 16:9 page.
+export const MENU_PLAY = { x: 928 / 1280, y: 462 / 720 };
 
 // Every document of the data folder as the game sees it (name -> text), hidden files left out.
 export function readData(page) {
@@ -40,4 +40,10 @@ export async function waitPersisted(page, timeout = 20000) {
 // "gp.json") live inside the preference store's prefs.json. 0 before the first save.
 export function coinsOf(prefs) {
   return prefs["tkm.json"] ? JSON.parse(prefs["tkm.json"]).c : 0;
+}
+
+// Resolves once the menu stands: it shows and has had its frames to bring its buttons in.
+export async function waitForMenu(page) {
+  await page.waitForFunction(() => Module.lkScene === "Menu", null, { timeout: 60000, polling: 50 });
+  await waitForFrames(page, (await page.evaluate(() => Module.lkFrames)) + 30);
 }

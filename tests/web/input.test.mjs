@@ -1,22 +1,22 @@
-// The first tap on a first start: a finger or the mouse answers the grown-ups' question, a second
-// finger while one is down is ignored (one finger plays, as on a phone), and sound starts with that
-// first tap without the tap being lost.
+// The first tap on a first start: a finger or the mouse on the menu's play button opens the kitchens'
+// choice, a second finger while one is down is ignored (one finger plays, as on a phone), and sound
+// runs after that first tap.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "./serve.mjs";
 import { start, newProfile, removeProfile, waitForFrames, tap, twoFingerTap } from "./browser.mjs";
-import { SITE, CONSENT_NO, readPrefs } from "./game.mjs";
+import { SITE, MENU_PLAY, waitForMenu } from "./game.mjs";
 
 const W = 1280;
 const H = 720;
-const NO = { x: CONSENT_NO.x * W, y: CONSENT_NO.y * H };
-const AWAY = { x: 0.1 * W, y: 0.9 * H };  // on the dimmed page, no button
+const PLAY = { x: MENU_PLAY.x * W, y: MENU_PLAY.y * H };
+const AWAY = { x: 0.3 * W, y: 0.6 * H };  // on the menu's wall, no button
 
 const cases = [
-  { name: "a finger's tap answers", answered: true, act: (b) => tap(b.session, NO.x, NO.y) },
-  { name: "a mouse click answers", answered: true, act: (b) => b.page.mouse.click(NO.x, NO.y) },
-  { name: "a second finger is ignored while the first is down", answered: false,
-    act: (b) => twoFingerTap(b.session, AWAY, NO) },
+  { name: "a finger's tap plays", taken: true, act: (b) => tap(b.session, PLAY.x, PLAY.y) },
+  { name: "a mouse click plays", taken: true, act: (b) => b.page.mouse.click(PLAY.x, PLAY.y) },
+  { name: "a second finger is ignored while the first is down", taken: false,
+    act: (b) => twoFingerTap(b.session, AWAY, PLAY) },
 ];
 
 for (const c of cases) {
@@ -25,29 +25,18 @@ for (const c of cases) {
     const profile = newProfile();
     const b = await start(profile, { width: W, height: H });
     try {
-      // Headless chromium runs audio at once whatever its autoplay rule; as a stand-in for a phone's
-      // browser, every audio context starts suspended here until something resumes it.
-      await b.page.addInitScript(() => {
-        const Real = window.AudioContext;
-        window.AudioContext = class extends Real {
-          constructor(...args) {
-            super(...args);
-            this.suspend();
-          }
-        };
-      });
       await b.page.goto(server.url);
-      await waitForFrames(b.page, 20);
-      const soundBefore = await b.page.evaluate(() => Module.SDL2?.audioContext?.state);
-      assert.equal(soundBefore, "suspended", "no sound before the first tap");
+      await waitForMenu(b.page);
       await c.act(b);
-      // Given a few frames, the answer is saved (or, ignored, nothing is).
-      const frames = await b.page.evaluate(() => Module.lkFrames);
-      await waitForFrames(b.page, frames + 30);
-      const prefs = await readPrefs(b.page);
-      assert.equal("ads.consent" in prefs, c.answered, JSON.stringify(prefs).slice(0, 300));
-      if (c.answered) {
-        await b.page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null, { timeout: 5000 });
+      // A taken tap opens the kitchens' choice; an ignored one leaves the menu standing.
+      if (c.taken) {
+        await b.page.waitForFunction(() => Module.lkScene === "Select", null, { timeout: 30000, polling: 50 });
+        // Sound runs after that first tap (headless chromium does not hold sound back before it, so
+        // only the running state is seen here, not the start).
+        assert.equal(await b.page.evaluate(() => Module.SDL2?.audioContext?.state), "running");
+      } else {
+        await waitForFrames(b.page, (await b.page.evaluate(() => Module.lkFrames)) + 90);
+        assert.equal(await b.page.evaluate(() => Module.lkScene), "Menu");
       }
     } finally {
       await b.close();

@@ -3,8 +3,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "./serve.mjs";
-import { start, newProfile, removeProfile, waitForFrames, tap, relayBotTaps } from "./browser.mjs";
-import { SITE, CONSENT_NO, readPrefs, waitPersisted } from "./game.mjs";
+import { start, newProfile, removeProfile, waitForFrames, relayBotTaps } from "./browser.mjs";
+import { SITE } from "./game.mjs";
 
 test("a second visit plays with the network gone", { timeout: 120000 }, async () => {
   let server = await serve(SITE);
@@ -14,10 +14,6 @@ test("a second visit plays with the network gone", { timeout: 120000 }, async ()
   try {
     const stop = await relayBotTaps(b.page, b.session);
     await b.page.goto(server.url);
-    await waitForFrames(b.page, 10);
-    await tap(b.session, CONSENT_NO.x * 1280, CONSENT_NO.y * 720);
-    await b.page.waitForFunction(() => Module.FS.analyzePath("/data/prefs.json").exists, null, { timeout: 10000 });
-    await waitPersisted(b.page);
     const manifest = await b.page.evaluate(async () => (await fetch(document.querySelector("link[rel=manifest]").href)).json());
     assert.equal(manifest.display, "fullscreen");
     assert.equal(manifest.orientation, "landscape");

@@ -1,11 +1,10 @@
-// A first visit in the browser: the grown-ups' question answered by a finger, a whole round played
-// by touches at the buttons' places (the game's bot chooses them, the browser performs them as real
+// A first visit in the browser: a whole round played by touches at the buttons' places (the game's bot chooses them, the browser performs them as real
 // touch events), then a reload that finds the coins and the progress kept.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "./serve.mjs";
-import { start, newProfile, removeProfile, waitForFrames, tap, relayBotTaps } from "./browser.mjs";
-import { SITE, CONSENT_NO, readPrefs, waitPersisted, coinsOf } from "./game.mjs";
+import { start, newProfile, removeProfile, waitForFrames, relayBotTaps } from "./browser.mjs";
+import { SITE, readPrefs, waitPersisted, coinsOf } from "./game.mjs";
 
 test("a round played by touch is kept across a reload", { timeout: 480000 }, async () => {
   const server = await serve(SITE);
@@ -14,8 +13,6 @@ test("a round played by touch is kept across a reload", { timeout: 480000 }, asy
   try {
     const stop = await relayBotTaps(b.page, b.session);
     await b.page.goto(server.url + "?autoplay=1&rounds=1&seed=3");
-    await waitForFrames(b.page, 10);
-    await tap(b.session, CONSENT_NO.x * 1280, CONSENT_NO.y * 720);
     // The bot taps through the menu and the select scene, plays the round and ends the run.
     await b.page.waitForFunction(() => Module.lkScene === "Game", null, { timeout: 60000 });
     const before = await b.page.evaluate(() => Module.lkFrames);

@@ -6,8 +6,8 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { serve } from "./serve.mjs";
-import { start, newProfile, removeProfile, waitForFrames, tap, setShape } from "./browser.mjs";
-import { SITE, CONSENT_NO, waitPersisted } from "./game.mjs";
+import { start, newProfile, removeProfile, waitForFrames, setShape } from "./browser.mjs";
+import { SITE } from "./game.mjs";
 
 const OUT = process.env.LK_WEB_SCREENSHOTS || fileURLToPath(new URL("../../build/web/screenshots/", import.meta.url));
 const SCENES = ["Splash", "Menu", "Select", "Game", "CharList", "CharBuilder", "Sandbox", "Boot", "Empty"];
@@ -24,13 +24,6 @@ test("every scene at 16:9, 4:3, 21:9 and upright", { timeout: 300000 }, async ()
   const profile = newProfile();
   const b = await start(profile, SHAPES[0]);
   try {
-    // The grown-ups' question is answered once, so the scenes show uncovered.
-    await b.page.goto(server.url + "?scene=Menu");
-    await waitForFrames(b.page, 10);
-    await tap(b.session, CONSENT_NO.x * 1280, CONSENT_NO.y * 720);
-    await b.page.waitForFunction(() => Module.FS.analyzePath("/data/prefs.json").exists, null, { timeout: 10000 });
-    await waitPersisted(b.page);
-
     for (const scene of SCENES) {
       await setShape(b.session, SHAPES[0]);
       await b.page.goto(server.url + `?scene=${scene}&seed=1`);
