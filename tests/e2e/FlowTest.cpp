@@ -82,6 +82,7 @@
 #include "scenes/panels/TKMStore.h"
 #include "support/HeadlessGame.h"
 #include "support/KitchenFinger.h"
+#include "support/TestLinks.h"
 #include "tween/ToluResponsiveText.h"
 
 namespace {
@@ -630,6 +631,7 @@ class FlowTest : public test_support::HeadlessGameTest {
 };
 
 TEST_F(FlowTest, AFirstStartPlayedThroughByTapsSavesEveryStep) {
+  const test_support::TestLinks links;  // store pages, so that every way out of the game is tried
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_NO_FATAL_FAILURE(SplashMenuSelect());
   ASSERT_NO_FATAL_FAILURE(RoundAndBack());
@@ -639,6 +641,57 @@ TEST_F(FlowTest, AFirstStartPlayedThroughByTapsSavesEveryStep) {
   ASSERT_NO_FATAL_FAILURE(SwitchesOff());
   ASSERT_NO_FATAL_FAILURE(ParentsCorner());
   ASSERT_NO_FATAL_FAILURE(ResetNoThenYes());
+}
+
+// The shipped links are empty until the game has real store pages: rate us, the more-games icons of
+// the menu and of the ending and the pause panel's more games are not there at all, and the screens
+// around them are drawn to flow-shipped-*.png.
+TEST_F(FlowTest, WithTheShippedLinksNoButtonLeadsOutOfTheGame) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(RunUntil([this] { return Settled(content::kMenuScene); }, 20.0F)) << Active();
+  Run(6.0F);  // long past the icon's entrance
+  Shot("shipped-menu");
+  SceneObject* rateUs = Find("Canvas/BtnRateUs");
+  ASSERT_NE(rateUs, nullptr);
+  EXPECT_FALSE(rateUs->ActiveInHierarchy());
+  auto* menuIcon = Find("Canvas/MoreGamesSlot/MoreGames")->GetComponent<tolu::ToluIconMoreGames>();
+  EXPECT_TRUE(menuIcon->models.empty());
+  EXPECT_FALSE(menuIcon->icon->Owner().ActiveSelf());
+
+  Tap("BtnPlay/Sprite", 0.0F);
+  ASSERT_NO_FATAL_FAILURE(WaitForSelect());
+  const platform::Vec3 chest = select->CurCharacter()->GetTransform().Position() + platform::Vec3{0.0F, 0.8F, 0.0F};
+  TapScreen(select->renderCamera->WorldToScreenPoint(chest).XY());
+  ASSERT_TRUE(RunUntil([this] { return Settled(content::kGameScene); }, 15.0F)) << Active();
+  auto* round = Find("GameController")->GetComponent<TKMGameController>();
+  ASSERT_TRUE(RunUntil([round] { return round->IsGameStarted.Value; }, 10.0F));
+  Tap("Canvas/Hud/BtnPause");
+  Run(1.0F);
+  Shot("shipped-pause");
+  SceneObject* pauseMore = Find("Canvas/Pause/Panel/BtnMoreGames");
+  ASSERT_NE(pauseMore, nullptr);
+  EXPECT_FALSE(pauseMore->ActiveInHierarchy());
+  const float musicX = platform::RectTransform::Of(*Find("Canvas/Pause/Panel/BtnMusic")).AnchoredPosition().x;
+  const float soundX = platform::RectTransform::Of(*Find("Canvas/Pause/Panel/BtnSound")).AnchoredPosition().x;
+  EXPECT_FLOAT_EQ(musicX, -soundX) << "the two switches sit centred, with no gap where more games was";
+  Tap("Canvas/Pause/Panel/BtnResume");
+  ASSERT_TRUE(RunUntil([round] { return !round->IsPausedState.Value; }, 2.0F));
+  ASSERT_NO_FATAL_FAILURE(PlayRound(*round));
+
+  auto* ending = Find("Canvas/Ending")->GetComponent<TKMGameEnding>();
+  ASSERT_TRUE(RunUntil([ending] { return ending->IsCounted(); }, 30.0F));
+  Tap(ending->receipt->btnOk->Owner());
+  if (!round->EndingModel.UnlockedIngredId.empty()) {
+    ASSERT_TRUE(RunUntil([ending] { return ending->result->btnOk->Owner().ActiveSelf(); }, 10.0F));
+    Run(1.0F);
+    Tap(ending->result->btnOk->Owner());
+  }
+  ASSERT_TRUE(RunUntil([ending] { return ending->btnHome->ActiveInHierarchy(); }, 10.0F));
+  Run(2.0F);
+  Shot("shipped-ending");
+  ASSERT_NE(ending->moreGames, nullptr);
+  EXPECT_FALSE(ending->moreGames->icon->Owner().ActiveSelf());
+  EXPECT_TRUE(platform::LinkOpener::Recorded().empty());
 }
 
 // The splash fades into the menu behind the scene loader's overlay: the switch happens while the

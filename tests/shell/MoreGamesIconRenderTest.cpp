@@ -1,5 +1,5 @@
-// The menu's more-games icon as the menu builds it, from the built assets and the shipped links and
-// texts: its games, a tap through real pointer events, and its place at 16:9, 4:3 and 21:9, drawn by
+// The menu's more-games icon as the menu builds it, from the built assets and texts and the test's
+// links (three promoted games): its games, a tap through real pointer events, and its place at 16:9, 4:3 and 21:9, drawn by
 // the game's renderer into SDL's software renderer (more-games-<shape>-<corner>.png in
 // LK_RENDER_DIR, for review).
 #include <SDL.h>
@@ -32,6 +32,7 @@
 #include "shell/NLocale.h"
 #include "shell/ToluConstants.h"
 #include "support/SoftwareScreen.h"
+#include "support/TestLinks.h"
 
 namespace {
 
@@ -51,7 +52,6 @@ class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
     _oldRoot = platform::Resources::Root();
     platform::RegisterImageLoaders();
     platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    tolu::ToluConstants::Reload();
     platform::Screen::Set(GetParam().width, 1080, 96);
     platform::LinkOpener::Reset();
     platform::LinkOpener::SetRecording(true);
@@ -65,9 +65,10 @@ class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
     platform::LinkOpener::Reset();
     platform::PlatformInfo::ResetCurrent();
     platform::Resources::SetRoot(_oldRoot);
-    tolu::ToluConstants::Reload();
     platform::Screen::Set(1280, 720, 96);
   }
+
+  test_support::TestLinks links;
 
   // A menu-like scene: the warm background, the title, the English texts and a canvas with the icon.
   void Build(MoreGamesCorner corner) {
@@ -145,7 +146,7 @@ class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
   std::filesystem::path _oldRoot;
 };
 
-TEST_P(MoreGamesIconRenderTest, TheShippedGamesAreShownNamedAndOpenedByATap) {
+TEST_P(MoreGamesIconRenderTest, ThePromotedGamesAreShownNamedAndOpenedByATap) {
   Build(MoreGamesCorner::BottomLeft);
   ASSERT_EQ(icon->models.size(), 3U);
   for (const auto& game : icon->models) {
@@ -193,6 +194,7 @@ TEST(MoreGamesIconTextTest, EveryLanguagesNamesFitTheirPillAndTheAdWordItsBadge)
   const std::filesystem::path oldRoot = platform::Resources::Root();
   platform::RegisterImageLoaders();
   platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
+  const test_support::TestLinks links;
   platform::Screen::Set(1920, 1080, 96);
   ASSERT_EQ(TTF_Init(), 0);
   const std::vector<std::uint8_t> bytes =
@@ -222,6 +224,7 @@ TEST(MoreGamesIconTextTest, EveryLanguagesNamesFitTheirPillAndTheAdWordItsBadge)
     });
     ASSERT_TRUE(manager.LoadSceneNow("Menu"));
     const float captionWidth = platform::RectTransform::Of(icon->txtDesc->Owner()).Size().x;
+    ASSERT_EQ(icon->models.size(), 3U) << lang;
     for (const auto& game : icon->models) {
       icon->txtDesc->text = game.desc;
       EXPECT_LE(widthOf(*icon->txtDesc), captionWidth) << lang << ": " << game.desc;

@@ -1,6 +1,7 @@
 // The platform strings, the studio's links and the link opener.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,16 +91,42 @@ TEST_F(PromoLinksTest, TheStoreTextDecidesGoogleOnlyOffIosAndWeb) {
   }
 }
 
-TEST_F(PromoLinksTest, TheShippedLinksAreAllOpenableAndTheDesktopBuildIsForGoogle) {
+// A host kept for examples and tests (RFC 2606 and 6761): a store page there is a placeholder.
+bool IsPlaceholderHost(const std::string& link) {
+  const std::size_t start = link.find("://");
+  if (start == std::string::npos) return false;
+  std::string host = link.substr(start + 3, link.find_first_of("/?#:", start + 3) - start - 3);
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto endsWith = [&host](const std::string& tail) {
+    return host == tail || (host.size() > tail.size() && host.ends_with("." + tail));
+  };
+  for (const char* reserved : {"example.org", "example.com", "example.net", "example", "test", "invalid", "localhost"})
+    if (endsWith(reserved)) return true;
+  return false;
+}
+
+// Until the game has real store pages its links are empty (their buttons hidden): a placeholder page
+// must never be what a grown-up reaches through the gate.
+TEST_F(PromoLinksTest, TheShippedLinksAreEmptyOrRealStorePagesAndTheDesktopBuildIsForGoogle) {
+  EXPECT_TRUE(IsPlaceholderHost("https://Apps.Example.org/x"));
+  EXPECT_TRUE(IsPlaceholderHost("itms-apps://store.links.test"));
+  EXPECT_FALSE(IsPlaceholderHost("https://play.google.com/store/apps/details?id=org.example.kitchen"));
+
   platform::Resources::SetRoot(LK_SOURCE_ASSETS);
   ToluConstants::Reload();
-  for (const ToluPlatformDependentString* links : {&ToluConstants::RateUsUrl(), &ToluConstants::MoreGamesUrl()}) {
-    for (const std::string* link : {&links->ios, &links->google, &links->web}) {
-      EXPECT_FALSE(link->empty());
-      EXPECT_TRUE(LinkOpener::IsAllowed(*link)) << *link << ": " << LinkOpener::RefusalReason(*link);
-    }
+  std::vector<std::string> links;
+  for (const ToluPlatformDependentString* each : {&ToluConstants::RateUsUrl(), &ToluConstants::MoreGamesUrl()})
+    links.insert(links.end(), {each->ios, each->google, each->web});
+  const auto document = platform::Resources::LoadJson(ToluConstants::LinksResource);
+  ASSERT_NE(document, nullptr);
+  ASSERT_TRUE(document->contains("apps"));
+  for (const auto& app : (*document)["apps"])
+    for (const char* key : {"iosUrl", "googleUrl", "webUrl"}) links.push_back(app.value(key, "?"));
+  for (const std::string& link : links) {
+    if (link.empty()) continue;
+    EXPECT_TRUE(LinkOpener::IsAllowed(link)) << link << ": " << LinkOpener::RefusalReason(link);
+    EXPECT_FALSE(IsPlaceholderHost(link)) << link;
   }
-  EXPECT_NE(ToluConstants::RateUsUrl().google, ToluConstants::MoreGamesUrl().google);
   PlatformInfo::SetCurrent(RuntimePlatform::LinuxPlayer);
   EXPECT_TRUE(ToluPlatformChecker().IsGoogle());
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ToluConstants.h"
 #include "shell/ToluTexts.h"
 
 namespace content {
@@ -196,7 +197,11 @@ TKMGamePause& BuildPausePanel(SceneObject& canvas, std::function<void()> onResum
   pause.panel = &panel.GetRectTransform();
   SceneObject& p = panel.Owner();
 
-  // The three big choices in a row, resume in the middle; below them the two switches and more games.
+  // The three big choices in a row, resume in the middle; below them the two switches and more games,
+  // or, with no page of more games for this platform (the button hidden), the two switches centred.
+  const bool moreGames = !tolu::ToluConstants::MoreGamesUrl().Get().empty();
+  const float musicX = moreGames ? -200.0F : -100.0F;
+  const float soundX = moreGames ? 0.0F : 100.0F;
   ui::AddRoundButton(p, {.name = "BtnRestart", .colour = "blue", .icon = "ui/icon_restart",
                          .position = {-200.0F, 70.0F}, .scale = 1.0F, .onTap = [&pause] { pause.Restart(); }});
   ui::AddRoundButton(p, {.name = "BtnResume", .colour = "green", .icon = "ui/icon_play", .position = {0.0F, 70.0F},
@@ -204,12 +209,12 @@ TKMGamePause& BuildPausePanel(SceneObject& canvas, std::function<void()> onResum
   ui::AddRoundButton(p, {.name = "BtnHome", .colour = "orange", .icon = "ui/icon_home", .position = {200.0F, 70.0F},
                          .scale = 1.0F, .onTap = [&pause] { pause.BackToMenu(); }});
   const ui::RoundButton music = ui::AddRoundButton(p, {.name = "BtnMusic", .colour = "blue", .icon = "ui/icon_music_on",
-                                                       .position = {-200.0F, -130.0F}, .scale = 0.75F,
+                                                       .position = {musicX, -130.0F}, .scale = 0.75F,
                                                        .onTap = [&pause] {
     pause.ToggleMusic();
   }});
   const ui::RoundButton sound = ui::AddRoundButton(p, {.name = "BtnSound", .colour = "blue", .icon = "ui/icon_sound_on",
-                                                       .position = {0.0F, -130.0F}, .scale = 0.75F, .onTap = [&pause] {
+                                                       .position = {soundX, -130.0F}, .scale = 0.75F, .onTap = [&pause] {
     pause.ToggleSound();
   }});
   pause.btnMoreGames = &ui::AddRoundButton(p, {.name = "BtnMoreGames", .colour = "orange", .icon = "ui/icon_more",

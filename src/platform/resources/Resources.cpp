@@ -59,6 +59,7 @@ std::shared_ptr<const void> LoadJsonFile(const std::filesystem::path& file, cons
 struct Registry {
   std::filesystem::path root;
   bool rootSet = false;
+  std::filesystem::path overlay;
   std::map<std::type_index, LoaderEntry> loaders;
   std::map<CacheKey, std::shared_ptr<const void>> cache;
   std::map<std::string, TemplatePtr, std::less<>> templates;
@@ -97,8 +98,8 @@ bool IsValidPath(std::string_view path) {
   return true;
 }
 
-std::filesystem::path FindFile(const LoaderEntry& loader, std::string_view path) {
-  const std::filesystem::path base = Resources::Root() / std::filesystem::path(std::string(path));
+std::filesystem::path FindFileIn(const std::filesystem::path& folder, const LoaderEntry& loader, std::string_view path) {
+  const std::filesystem::path base = folder / std::filesystem::path(std::string(path));
   for (const std::string& ext : loader.extensions) {
     std::filesystem::path file = base;
     file += ext;
@@ -106,6 +107,12 @@ std::filesystem::path FindFile(const LoaderEntry& loader, std::string_view path)
     if (std::filesystem::is_regular_file(file, ec)) return file;
   }
   return {};
+}
+
+std::filesystem::path FindFile(const LoaderEntry& loader, std::string_view path) {
+  if (const std::filesystem::path& overlay = Reg().overlay; !overlay.empty())
+    if (std::filesystem::path file = FindFileIn(overlay, loader, path); !file.empty()) return file;
+  return FindFileIn(Resources::Root(), loader, path);
 }
 
 }  // namespace
@@ -123,6 +130,12 @@ void Resources::SetRoot(std::filesystem::path root) {
   Registry& r = Reg();
   r.root = std::move(root);
   r.rootSet = true;
+  r.cache.clear();
+}
+
+void Resources::SetOverlay(std::filesystem::path folder) {
+  Registry& r = Reg();
+  r.overlay = std::move(folder);
   r.cache.clear();
 }
 

@@ -34,6 +34,10 @@ class Resources {
   static std::filesystem::path Root();
   // Changes the folder and empties the cache (resources already handed out stay valid).
   static void SetRoot(std::filesystem::path root);
+  // A folder looked in before the root: a file there stands in for the root's file of the same
+  // resource path, and every other resource still comes from the root (a test's own configuration
+  // beside the built art). Empty: none, the default. Changing it empties the cache.
+  static void SetOverlay(std::filesystem::path folder);
 
   // Sets how resources of type T are made and which file extensions they come from, tried in order
   // (".png"); replaces an earlier loader of T. Text and JSON have loaders from the start.

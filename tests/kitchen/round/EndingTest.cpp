@@ -27,6 +27,7 @@
 #include "kitchen/game/TKMGameEnding.h"
 #include "platform/draw/Renderer.h"
 #include "shell/ToluIconMoreGames.h"
+#include "support/TestLinks.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -82,6 +83,7 @@ TKGameEndingModel PerfectRound() {
 
 class EndingTest : public lktest::HudTest {
  protected:
+  test_support::TestLinks links;  // promoted games for the ending's more-games icon
   void StartEnding(const TKGameEndingModel& model, int coinsBefore = 100) {
     // A case of a table starts on a fresh world.
     pointers.reset();

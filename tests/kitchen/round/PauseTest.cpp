@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ToluConstants.h"
+#include "support/TestLinks.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -25,6 +26,7 @@ using platform::Vec3;
 
 class PauseTest : public lktest::HudTest {
  protected:
+  test_support::TestLinks links;  // the more-games button has a page to open
   void SetUp() override {
     HudTest::SetUp();
     StartWithEngine([this](SceneObject& c) { pause = &content::BuildPausePanel(c, [this] { Resume(); }); });
@@ -134,7 +136,6 @@ TEST_F(PauseTest, LeavingAbandonsTheRoundWithoutTouchingCoinsOrProgress) {
 TEST_F(PauseTest, MoreGamesOffersTheDevelopersPageBehindTheGateAndTheRoundStaysPaused) {
   platform::LinkOpener::Reset();
   platform::LinkOpener::SetRecording(true);
-  tolu::ToluConstants::Reload();  // the links of the built assets
   round.paused.Next(true);
   pause->Show();
   StepUntil([&] { return !pause->IsAnimating(); });

@@ -94,6 +94,26 @@ TEST_F(ResourcesTest, MissingAndInvalidPathsYieldNothing) {
   EXPECT_EQ(Resources::CachedCount(), 0U);
 }
 
+TEST_F(ResourcesTest, AnOverlayFileStandsInForTheRootsAndEveryOtherResourceStillComesFromTheRoot) {
+  lktest::TempFolder overlay;
+  WriteFile(overlay / "config/game.json", R"({"modes":["mexican"]})");
+  WriteFile(overlay / "config/links.txt", "only here");
+  WriteFile(_root.Path().parent_path() / "beside.txt", "outside");
+  ASSERT_NE(Resources::LoadJson("config/game"), nullptr);
+  Resources::SetOverlay(overlay.Path());
+  EXPECT_EQ(Resources::CachedCount(), 0U) << "what the root gave before is not handed out again";
+  EXPECT_EQ((*Resources::LoadJson("config/game"))["modes"][0], "mexican");
+  EXPECT_EQ(Resources::Find<platform::TextAsset>("config/game"), overlay / "config/game.json");
+  EXPECT_EQ(Resources::LoadText("texts/hello")->text, "hello");
+  EXPECT_EQ(Resources::LoadText("config/links")->text, "only here");
+  EXPECT_EQ(Resources::LoadText("../beside"), nullptr) << "the overlay keeps paths inside too";
+
+  Resources::SetOverlay({});
+  EXPECT_EQ((*Resources::LoadJson("config/game"))["modes"][0], "american");
+  EXPECT_EQ(Resources::LoadText("config/links"), nullptr);
+  fs::remove(_root.Path().parent_path() / "beside.txt");
+}
+
 struct Clip {
   std::string file;
   int loads = 0;

@@ -22,6 +22,7 @@
 #include "scenes/panels/TBQSettingsBtnToggle.h"
 #include "scenes/panels/TKMSettings.h"
 #include "scenes/panels/ToluHudRateUs.h"
+#include "support/TestLinks.h"
 
 namespace tolu::kitchen::mirel {
 namespace {
@@ -223,7 +224,6 @@ class RateUsTest : public lktest::PanelsTest {
     PanelsTest::SetUp();
     platform::LinkOpener::Reset();
     platform::LinkOpener::SetRecording(true);
-    ToluConstants::Reload();
   }
   void TearDown() override {
     platform::LinkOpener::Reset();
@@ -231,6 +231,7 @@ class RateUsTest : public lktest::PanelsTest {
   }
   float Rotation() const { return rate->GetTransform().LocalRotation(); }
 
+  test_support::TestLinks links;  // a store page to rate the game on
   ToluHudRateUs* rate = nullptr;
 };
 
