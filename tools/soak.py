@@ -124,8 +124,9 @@ def soak_kills(game, root, kills, seed, config, longest):
     journals = 0
     problems = []
     for n in range(kills):
-        proc = subprocess.Popen([game, *GAME_ARGS, "--headless", "--autoplay", "--shop", "--seed", str(seed + n),
-                                 "--data-dir", folder], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Rounds without end: a headless run stops after 300 frames otherwise.
+        proc = subprocess.Popen([game, *GAME_ARGS, "--headless", "--autoplay", "--shop", "--rounds", "1000000",
+                                 "--seed", str(seed + n), "--data-dir", folder], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(rng.uniform(0.02, longest))
         proc.send_signal(signal.SIGKILL)
         proc.wait()

@@ -4,6 +4,7 @@
 #define SDL_MAIN_HANDLED  // main() is ours on every platform
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -25,6 +26,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/render/ImageLoaders.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlBackend.h"
@@ -50,6 +52,50 @@ std::string KnownScenes(const platform::SceneManager& scenes) {
   std::string list;
   for (const std::string& name : scenes.SceneNames()) list += (list.empty() ? "" : ", ") + name;
   return list;
+}
+
+// For a second start on a folder another game holds, when there is a display: a small window with a
+// kind face and the reason in its title, for a child who double-clicked, until it is closed, tapped
+// or five seconds have passed. Nothing is read or written; without a display nothing shows.
+void ShowAlreadyOpen(const std::filesystem::path& assets) {
+  auto named = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+  };
+  if (!named("DISPLAY") && !named("WAYLAND_DISPLAY")) return;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "dummy" || driver == "offscreen") {  // nobody would see it
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("Little Kitchen is already open", SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, 420, 340, SDL_WINDOW_SHOWN);
+  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (renderer != nullptr) {
+    const platform::TexturePtr face = platform::Texture::LoadFile(assets / "ui" / "face_try_again.png");
+    SDL_Texture* picture = face ? SDL_CreateTextureFromSurface(renderer, face->Surface()) : nullptr;
+    const Uint32 until = SDL_GetTicks() + 5000;
+    for (bool open = true; open && SDL_GetTicks() < until;) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event) != 0)
+        if (event.type == SDL_QUIT || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP ||
+            event.type == SDL_KEYUP)
+          open = false;
+      SDL_SetRenderDrawColor(renderer, 255, 244, 222, 255);  // the kitchen's cream
+      SDL_RenderClear(renderer);
+      if (picture != nullptr) {
+        const SDL_Rect at{82, 42, 256, 256};
+        SDL_RenderCopy(renderer, picture, nullptr, &at);
+      }
+      SDL_RenderPresent(renderer);
+      SDL_Delay(16);
+    }
+    if (picture != nullptr) SDL_DestroyTexture(picture);
+    SDL_DestroyRenderer(renderer);
+  }
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
@@ -137,6 +183,7 @@ int main(int argc, char** argv) {
     case platform::DataFolderState::Ready: break;
     case platform::DataFolderState::InUse:
       CommandLine::Refuse(std::cerr, error);
+      if (!options.headless) ShowAlreadyOpen(assets);
       return CommandLine::kExitInUse;
     case platform::DataFolderState::Refused:
       CommandLine::Refuse(std::cerr, error);
