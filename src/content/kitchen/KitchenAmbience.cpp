@@ -74,8 +74,8 @@ const std::vector<Piece>& KitchenAmbience::PiecesOf(std::string_view cuisine) {
   // Clouds drift in the side windows, whose skies the art leaves empty for them: two in each of the
   // American diner's, one in each round Chinese window (behind its ring and lattice, a prop of their
   // own) and one in each Mexican arch, passing before the sun. So that motion shows on every screen
-  // shape, the diner's lamps and the Chinese lanterns between chef, bubble and customer sway and the
-  // Japanese tea cup by the chef steams.
+  // shape, the diner's lamps, the Chinese lanterns and the Mexican string of peppers between chef,
+  // bubble and customer sway and the Japanese tea cup by the chef steams.
   static const std::vector<Piece> american =
       With(SideProps("kitchen/props/pot_american"),
            {{"kitchen/props/cloud", {-90.0F, 300.0F}, kSortWall, Motion::Drift, 40.0F, 7.0F},
@@ -97,7 +97,8 @@ const std::vector<Piece>& KitchenAmbience::PiecesOf(std::string_view cuisine) {
   static const std::vector<Piece> mexican =
       With(SideProps("kitchen/props/pot_mexican"),
            {{"kitchen/props/cloud", {-60.0F, 236.0F}, kSortWall, Motion::Drift, 45.0F, 9.0F},
-            {"kitchen/props/cloud", {1940.0F, 244.0F}, kSortWall, Motion::Drift, 45.0F, 10.0F, 3.0F}});
+            {"kitchen/props/cloud", {1940.0F, 244.0F}, kSortWall, Motion::Drift, 45.0F, 10.0F, 3.0F},
+            {"kitchen/props/peppers", {1330.0F, 42.0F}, kSortWall, Motion::Sway, 3.0F, 3.0F}});
   static const std::vector<Piece> none;
   if (cuisine == "american") return american;
   if (cuisine == "chinese") return chinese;
