@@ -94,6 +94,18 @@ def sheet_svg(groups, columns):
 '''
 
 
+def rasterize(svg_text, output, rsvg):
+    """Writes the SVG text as the PNG output through rsvg-convert; raises RuntimeError if it fails."""
+    svg = output + ".svg"
+    with open(svg, "w", encoding="utf-8") as f:
+        f.write(svg_text)
+    result = subprocess.run([rsvg, "--unlimited", "--format", "png", "--output", output, svg],
+                            capture_output=True, text=True, check=False)
+    os.remove(svg)
+    if result.returncode != 0:
+        raise RuntimeError(f"rsvg-convert failed:\n{result.stderr}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", required=True, help="the built asset folder")
@@ -111,15 +123,11 @@ def main():
     if not groups:
         print(f"contact_sheet: no sprites under {args.root}", file=sys.stderr)
         return 1
-    svg = args.output + ".svg"
-    with open(svg, "w", encoding="utf-8") as f:
-        f.write(sheet_svg(groups, args.columns))
-    result = subprocess.run([args.rsvg, "--unlimited", "--format", "png", "--output", args.output, svg],
-                            capture_output=True, text=True, check=False)
-    if result.returncode != 0:
-        print(f"contact_sheet: rsvg-convert failed:\n{result.stderr}", file=sys.stderr)
+    try:
+        rasterize(sheet_svg(groups, args.columns), args.output, args.rsvg)
+    except (OSError, RuntimeError) as e:
+        print(f"contact_sheet: {e}", file=sys.stderr)
         return 1
-    os.remove(svg)
     count = sum(len(items) for items in groups.values())
     print(f"contact_sheet: {count} sprites in {len(groups)} folders -> {args.output}")
     return 0

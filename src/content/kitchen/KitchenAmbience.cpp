@@ -71,18 +71,33 @@ void KitchenAmbience::Mover::Apply(float t) {
 }
 
 const std::vector<Piece>& KitchenAmbience::PiecesOf(std::string_view cuisine) {
-  // The clouds drift in the American diner's windows (whose sky the art leaves empty for them); the
-  // Japanese tea cup by the chef steams, so the motion shows on every screen shape.
+  // Clouds drift in the side windows, whose skies the art leaves empty for them: two in each of the
+  // American diner's, one in each round Chinese window (behind its ring and lattice, a prop of their
+  // own) and one in each Mexican arch, passing before the sun. So that motion shows on every screen
+  // shape, the diner's lamps and the Chinese lanterns between chef, bubble and customer sway and the
+  // Japanese tea cup by the chef steams.
   static const std::vector<Piece> american =
       With(SideProps("kitchen/props/pot_american"),
            {{"kitchen/props/cloud", {-90.0F, 300.0F}, kSortWall, Motion::Drift, 40.0F, 7.0F},
             {"kitchen/props/cloud", {70.0F, 278.0F}, kSortWall, Motion::Drift, 35.0F, 9.0F, 2.0F},
             {"kitchen/props/cloud", {1850.0F, 296.0F}, kSortWall, Motion::Drift, 35.0F, 8.0F, 1.0F},
-            {"kitchen/props/cloud", {2010.0F, 270.0F}, kSortWall, Motion::Drift, 40.0F, 10.0F, 3.0F}});
-  static const std::vector<Piece> chinese = SideProps("kitchen/props/pot_chinese");
+            {"kitchen/props/cloud", {2010.0F, 270.0F}, kSortWall, Motion::Drift, 40.0F, 10.0F, 3.0F},
+            {"kitchen/props/lamp", {620.0F, 52.0F}, kSortWall, Motion::Sway, 2.0F, 3.4F},
+            {"kitchen/props/lamp", {1290.0F, 52.0F}, kSortWall, Motion::Sway, 2.0F, 3.0F, 1.5F}});
+  static const std::vector<Piece> chinese =
+      With(SideProps("kitchen/props/pot_chinese"),
+           {{"kitchen/props/cloud", {-30.0F, 218.0F}, kSortWall, Motion::Drift, 24.0F, 8.0F},
+            {"kitchen/props/moon_lattice", {-30.0F, 300.0F}, kSortWall + 1},
+            {"kitchen/props/cloud", {1950.0F, 222.0F}, kSortWall, Motion::Drift, 24.0F, 9.0F, 2.5F},
+            {"kitchen/props/moon_lattice", {1950.0F, 300.0F}, kSortWall + 1},
+            {"kitchen/props/lantern", {620.0F, 53.0F}, kSortWall, Motion::Sway, 2.0F, 3.2F},
+            {"kitchen/props/lantern", {1300.0F, 56.0F}, kSortWall, Motion::Sway, 2.0F, 3.6F, 1.2F}});
   static const std::vector<Piece> japanese =
       With(SideProps("kitchen/props/pot_japanese"), {{nullptr, {653.0F, 318.0F}, kSortWall + 1, Motion::Steam}});
-  static const std::vector<Piece> mexican = SideProps("kitchen/props/pot_mexican");
+  static const std::vector<Piece> mexican =
+      With(SideProps("kitchen/props/pot_mexican"),
+           {{"kitchen/props/cloud", {-60.0F, 236.0F}, kSortWall, Motion::Drift, 45.0F, 9.0F},
+            {"kitchen/props/cloud", {1940.0F, 244.0F}, kSortWall, Motion::Drift, 45.0F, 10.0F, 3.0F}});
   static const std::vector<Piece> none;
   if (cuisine == "american") return american;
   if (cuisine == "chinese") return chinese;
