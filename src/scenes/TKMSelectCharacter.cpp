@@ -10,6 +10,12 @@
 #include "scenes/TKMSelectController.h"
 
 namespace tolu::kitchen::mirel {
+namespace {
+
+// The tint of a price tag the player cannot pay yet: faded, as the buy buttons are.
+constexpr platform::Color kGreyed{0.8F, 0.8F, 0.8F, 0.45F};
+
+}  // namespace
 
 void TKMSelectCharacter::Init(TKMSelectController& controller, const std::string& id, int idx,
                               charbuilding::CharacterModelPtr model, int fee, float x) {
@@ -21,6 +27,7 @@ void TKMSelectCharacter::Init(TKMSelectController& controller, const std::string
   at.x = x;
   GetTransform().SetPosition(at);
   if (character != nullptr) character->InitCharacter(controller.SceneStarter(), controller.charConfig, std::move(model), "");
+  Fee = fee;
   if (txtFee != nullptr) txtFee->text = std::to_string(fee);
   _accessories = Owner().GetComponentsInChildren<TKMCharacterAccessory>(true);
   _pulser = std::make_unique<ToluPulser>(GetTransform());
@@ -33,6 +40,17 @@ void TKMSelectCharacter::SetUnlocked(bool flag) {
   if (srCoin != nullptr) srCoin->Owner().SetActive(!flag);
   if (txtFee != nullptr) txtFee->Owner().SetActive(!flag);
   if (srPlay != nullptr) srPlay->Owner().SetActive(flag);
+  if (flag && missing != nullptr) missing->SetActive(false);
+}
+
+bool TKMSelectCharacter::ShowCoins(int coins) {
+  const bool short_ = !IsUnlocked && coins < Fee;
+  const platform::Color tint = short_ ? kGreyed : platform::Color::White();
+  if (srCoin != nullptr) srCoin->color = tint;
+  if (srTag != nullptr) srTag->color = tint;
+  if (missing != nullptr) missing->SetActive(short_);
+  if (short_ && txtMissing != nullptr) txtMissing->text = "-" + std::to_string(Fee - coins);
+  return short_;
 }
 
 void TKMSelectCharacter::SetAccessories(const std::vector<std::string>& accIds) {

@@ -14,6 +14,7 @@
 #include "tween/ToluPulser.h"
 
 namespace platform {
+class SceneObject;
 class SpriteRenderer;
 class TextLabel;
 }  // namespace platform
@@ -28,16 +29,22 @@ class TKMSelectController;
 
 class TKMSelectCharacter : public nuvo::NTappableCollider {
  public:
-  // Scene data: the chef, the price, the coin sign beside it and the play sign.
+  // Scene data: the chef, the price, the coin sign beside it, its tag, the coins missing (shown
+  // under the tag while the price is too high) and the play sign.
   charbuilding::TChCharacter* character = nullptr;
   platform::TextLabel* txtFee = nullptr;
   platform::SpriteRenderer* srCoin = nullptr;
+  platform::SpriteRenderer* srTag = nullptr;
+  platform::SceneObject* missing = nullptr;
+  platform::TextLabel* txtMissing = nullptr;
   platform::SpriteRenderer* srPlay = nullptr;
 
   // Index of the cuisine in TKMSystem::BundleModes, and its id.
   int Idx = 0;
   std::string Id;
   bool IsUnlocked = false;
+  // The cuisine's unlock price in coins.
+  int Fee = 0;
   // World x of this chef on the strip (the strip at 0).
   float InitX = 0.0F;
 
@@ -48,6 +55,9 @@ class TKMSelectCharacter : public nuvo::NTappableCollider {
             int fee, float x);
   // Coin sign and price only while locked, the play sign only while unlocked.
   void SetUnlocked(bool flag);
+  // For a child who cannot read a price: while locked and coins (the player's) are fewer than Fee,
+  // the tag and its coin are greyed and the coins missing show under it; true then.
+  bool ShowCoins(int coins);
   // Each accessory slot shows the first of accIds that starts with the slot's id ("accessories/<Id>/<that
   // id>"), and is hidden when none does.
   void SetAccessories(const std::vector<std::string>& accIds);

@@ -76,6 +76,7 @@ void TKMSelectController::InitSceneController(nuvo::ISceneStarter& sceneStarter)
     }
     view->Init(*this, id, static_cast<int>(i), TKMConstants::GetGameCharacter(id), bundle.Origin().unlockFee, x);
     view->SetUnlocked(bundle.Progress().isUnlocked);
+    view->ShowCoins(_sys->Coins());
     const std::string& accId = bundle.Progress().character.accId;
     if (!accId.empty()) {
       if (const TKGameModeAccessoriesModel* entry = FindAccessory(bundle, accId)) view->SetAccessories(entry->accIds);
@@ -86,6 +87,10 @@ void TKMSelectController::InitSceneController(nuvo::ISceneStarter& sceneStarter)
     _characters.push_back(view);
     x += w + ChefGap;
   }
+
+  _coinsLink = _sys->OnCoinsChanged.Add([this](int coins) {
+    for (TKMSelectCharacter* view : _characters) view->ShowCoins(coins);
+  });
 
   if (bottomPanel != nullptr) bottomPanel->Init(*this);
   if (btnPrev != nullptr) {

@@ -131,6 +131,8 @@ class TKMSelectController : public platform::Component, public nuvo::ISceneContr
   nuvo::NParticlePool* _fx = nullptr;
   NTaskQueue* _sceneLoader = nullptr;
   TKMStore* _store = nullptr;
+  // Keeps the chefs' price tags answering the coins while the scene lives.
+  platform::ScopedConnection _coinsLink;
 };
 
 }  // namespace tolu::kitchen::mirel

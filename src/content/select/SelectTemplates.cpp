@@ -65,12 +65,14 @@ platform::TemplatePtr SelectCharacterTemplate() {
     SpriteRenderer& coin = ui::AddSprite(root, {.name = "Coin", .sprite = "ui/coin",
                                                 .position = kSignAt + Vec3{-0.62F, 0.0F, 0.0F}, .order = kSortSign + 1});
     view.srCoin = &coin;
-    ui::AddSprite(coin.Owner(), {.name = "Tag", .sprite = "select/price_tag", .position = {0.62F, 0.0F, 0.0F},
-                                 .order = kSortSign});
+    view.srTag = &ui::AddSprite(coin.Owner(), {.name = "Tag", .sprite = "select/price_tag",
+                                               .position = {0.62F, 0.0F, 0.0F}, .order = kSortSign});
     ui::AddSprite(coin.Owner(), {.name = "Lock", .sprite = "select/lock", .position = {2.25F, 3.0F, 0.0F},
                                  .order = kSortSign + 2});
     SceneObject& feeAnchor = ui::AddChild(coin.Owner(), "FeeAnchor");
     feeAnchor.GetTransform().SetLocalPosition({1.02F, -0.02F, 0.0F});
+    SceneObject& missingAnchor = ui::AddChild(coin.Owner(), "MissingAnchor");
+    missingAnchor.GetTransform().SetLocalPosition({2.45F, -0.02F, 0.0F});
 
     // Unlocked: the green play button on the podium.
     SpriteRenderer& play = ui::AddSprite(root, {.name = "Play", .sprite = "ui/button_green", .position = kSignAt,
@@ -87,6 +89,15 @@ platform::TemplatePtr SelectCharacterTemplate() {
       auto& follow = fee.Owner().AddComponent<FollowWorldAnchor>();
       follow.anchor = &feeAnchor.GetTransform();
       view.txtFee = &fee;
+      // The coins missing, red on a light pill beside the tag (the podium's edge is red too).
+      Image& pill = ui::AddImage(*layer, {.name = "Missing", .sprite = "ui/hud_panel", .position = {0.0F, 0.0F},
+                                          .size = {130.0F, 60.0F}, .sliced = true});
+      pill.Owner().AddComponent<FollowWorldAnchor>().anchor = &missingAnchor.GetTransform();
+      view.txtMissing = &ui::AddLabel(pill.Owner(), {.name = "Text", .text = "", .fontSize = 38.0F,
+                                                     .position = {0.0F, -1.0F}, .size = {120.0F, 54.0F},
+                                                     .color = ui::kMissingRed, .wrap = false});
+      pill.Owner().SetActive(false);
+      view.missing = &pill.Owner();
     }
   });
   return templ;
@@ -202,7 +213,7 @@ void AddPriceHint(Image& button, platform::Vec2 position, mirel::TKMPriceHint& h
                                               .size = {120.0F, 54.0F}, .sliced = true});
   hint.txtMissing = &ui::AddLabel(pill.Owner(), {.name = "Text", .text = "", .fontSize = 34.0F, .position = {0.0F, -1.0F},
                                                  .size = {110.0F, 48.0F},
-                                                 .color = platform::Color{0.82F, 0.16F, 0.16F, 1.0F}, .wrap = false});
+                                                 .color = ui::kMissingRed, .wrap = false});
   pill.Owner().SetActive(false);
   hint.missing = &pill.Owner();
   hint.imgBuy = &button;

@@ -24,6 +24,8 @@ namespace content::ui {
 inline constexpr const char* kFont = "fonts/ComicNeue-Bold";
 inline constexpr platform::Color kInk{0.231F, 0.137F, 0.078F, 1.0F};
 inline constexpr platform::Color kWhite{1.0F, 1.0F, 1.0F, 1.0F};
+// The coins still missing for a price (a child reads the red, not the number).
+inline constexpr platform::Color kMissingRed{0.82F, 0.16F, 0.16F, 1.0F};
 // The veil behind a panel: the outline brown at 60 %.
 inline constexpr platform::Color kVeil{0.231F, 0.137F, 0.078F, 0.6F};
 inline constexpr platform::Vec2 kCentre{0.5F, 0.5F};

@@ -240,8 +240,18 @@ TEST_F(SelectSceneTest, ALockedCuisineIsRefusedWithoutCoinsAndBoughtWithThem) {
   EXPECT_EQ(sys->Coins(), 109);
   EXPECT_FALSE(chinese.IsUnlocked);
   EXPECT_EQ(SavedMode("chinese")["isUnlocked"], false);
+  // The sign itself answers the coins: its tag greyed, the one coin missing under it.
+  ASSERT_NE(chinese.srTag, nullptr);
+  ASSERT_NE(chinese.missing, nullptr);
+  ASSERT_NE(chinese.txtMissing, nullptr);
+  EXPECT_LT(chinese.srTag->color.a, 0.9F);
+  EXPECT_LT(chinese.srCoin->color.a, 0.9F);
+  EXPECT_TRUE(chinese.missing->ActiveSelf());
+  EXPECT_EQ(chinese.txtMissing->text, "-1");
 
   sys->ChangeCoins(1, true);  // exactly the price
+  EXPECT_FLOAT_EQ(chinese.srTag->color.a, 1.0F) << "the coins earned brighten the sign at once";
+  EXPECT_FALSE(chinese.missing->ActiveSelf());
   Run(2.0F);
   TapChef(1.5F);
   EXPECT_TRUE(chinese.IsUnlocked);
