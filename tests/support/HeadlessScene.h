@@ -15,6 +15,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,13 @@
 #include "platform/ui/RectTransform.h"
 
 namespace test_support {
+
+// True for the report of a system a scene asked for that the test's engine leaves out on purpose (a
+// scene test builds only the systems its checks need; debug and sanitizer builds report each miss).
+// Checks that a scene opens without errors of its own leave these aside.
+inline bool IsLeftOutSystem(std::string_view text) {
+  return text.starts_with("Expectation failed: the engine has no system");
+}
 
 // A screen shape the scenes are checked at, in pixels.
 struct ScreenShape {

@@ -98,7 +98,7 @@ class CharBuilderSceneTest : public test_support::HeadlessSceneTest, public ::te
     ChbFakeProvider::character = ChbCharacter();
     errors.clear();
     oldSink = platform::Log::SetSink([this](const platform::LogRecord& r) {
-      if (r.level == platform::LogLevel::Error) errors.emplace_back(r.text);
+      if (r.level == platform::LogLevel::Error && !test_support::IsLeftOutSystem(r.text)) errors.emplace_back(r.text);
     });
   }
 

@@ -134,7 +134,9 @@ TEST_P(CharListSceneShapeTest, ThePlaceholderStandsFirstThenEveryCharacter) {
   platform::LogCapture log;
   Open(shape);
   for (const auto& e : log.Entries())
-    if (e.level == platform::LogLevel::Error || e.level == platform::LogLevel::Warning) ADD_FAILURE() << e.text;
+    if ((e.level == platform::LogLevel::Error || e.level == platform::LogLevel::Warning) &&
+        !test_support::IsLeftOutSystem(e.text))
+      ADD_FAILURE() << e.text;
   ASSERT_EQ(controller->Items.size(), 4U);
   EXPECT_TRUE(controller->Items[0]->IsPlaceholder());
   EXPECT_EQ(controller->PlaceholderItem(), controller->Items[0]);

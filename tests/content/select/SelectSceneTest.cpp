@@ -178,7 +178,9 @@ TEST_F(SelectSceneTest, ChefsStandAScreenPlusTwoApartAndNextSlidesToTheNext) {
   platform::LogCapture log;
   Open(kShapes[0]);
   for (const auto& e : log.Entries())
-    if (e.level == platform::LogLevel::Error || e.level == platform::LogLevel::Warning) ADD_FAILURE() << e.text;
+    if ((e.level == platform::LogLevel::Error || e.level == platform::LogLevel::Warning) &&
+        !test_support::IsLeftOutSystem(e.text))
+      ADD_FAILURE() << e.text;
   const auto& chefs = controller->Characters();
   ASSERT_EQ(chefs.size(), 4U);
   const float w = controller->renderCamera->ViewSize().x;
