@@ -20,6 +20,18 @@
 #include "platform/storage/DataFolder.h"
 
 namespace tolu {
+namespace {
+
+// SDL keeps an error buffer per thread that only threads it started free; a worker that decodes
+// through SDL_image frees its own on the way out.
+struct SdlThreadState {
+  SdlThreadState() = default;
+  SdlThreadState(const SdlThreadState&) = delete;
+  SdlThreadState& operator=(const SdlThreadState&) = delete;
+  ~SdlThreadState() { SDL_TLSCleanup(); }
+};
+
+}  // namespace
 // Named, not anonymous: a unity build compiles this file together with others of the folder.
 namespace image_download_detail {
 
@@ -121,6 +133,7 @@ void ImageDownloader::Download(const std::string& url, const std::string& filena
     job.result = std::move(result);
     job.ifExists = std::move(ifExists);
     job.work = std::async(std::launch::async, [local, maxBytes, limits = _limits] {
+      const SdlThreadState sdlState;
       Worked worked;
       const platform::FileRead read = platform::AtomicFile::ReadLimited(local, maxBytes);
       worked.error = read.error;
@@ -203,6 +216,7 @@ void ImageDownloader::Finish(const platform::HttpResponse& http, const std::stri
   job.http.finalUrl = http.finalUrl;
   // Decoding, encoding and the cache write go to a worker; the answer's bytes go with it.
   job.work = std::async(std::launch::async, [body = http.body, png, local, limits = _limits] {
+    const SdlThreadState sdlState;
     Worked worked;
     worked.image = image_download_detail::Decode(body, limits, &worked.error);
     if (!worked.image) return worked;
