@@ -93,6 +93,13 @@
     canvas: canvas,
     lkPersist: persist,
     lkStore: store,
+    // The game's readout name for the tests (WebBackend::SetProbe), read now; null before the game
+    // runs and where the readout has nothing to tell.
+    lkProbe: (name) => {
+      if (!Module.calledRun || typeof Module._lk_web_probe !== "function") return null;
+      Module._lk_web_probe();
+      return Module.lkProbes && name in Module.lkProbes ? Module.lkProbes[name] : null;
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     preRun: [() => {

@@ -31,6 +31,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlBackend.h"
 #ifdef __EMSCRIPTEN__
+#include "app/WebProbes.h"
 #include "platform/web/WebBackend.h"
 #endif
 #include "platform/storage/DataFolder.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
   if (!headless) {
 #ifdef __EMSCRIPTEN__
     auto sdl = std::make_unique<platform::WebBackend>();
+    app::AddWebProbes(*sdl, application);
 #else
     auto sdl = std::make_unique<platform::SdlBackend>();
 #endif

@@ -44,6 +44,8 @@ export async function start(profile, { width = 1280, height = 720, scale = 1 } =
     "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-quic", "--disable-features=Translate,MediaRouter",
     "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    // As in a browser on a phone, a tablet or a desktop: sound waits for the first touch, click or key.
+    "--autoplay-policy=document-user-activation-required",
     `--window-size=${width},${height}`, "about:blank",
   ];
   // Chromium refuses to start as root without its sandbox off; users are never root.
@@ -110,6 +112,25 @@ export async function twoFingerTap(session, a, b, holdMs = 60) {
   await new Promise((r) => setTimeout(r, holdMs));
   await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: a.x, y: a.y, id: 1 }] });
   await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// The value of the page's expression, read without a user gesture: playwright's own evaluate counts
+// as one, which lets the page start sound as a touch would.
+export async function peek(session, expression) {
+  const { result, exceptionDetails } = await session.send("Runtime.evaluate",
+    { expression, returnByValue: true, userGesture: false });
+  if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  return result.value;
+}
+
+// Resolves once the page's expression is true, polled without a user gesture (see peek).
+export async function waitQuietly(session, expression, timeout = 60000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    if (await peek(session, expression).catch(() => false)) return;
+    if (Date.now() > until) throw new Error(`timed out after ${timeout} ms waiting for ${expression}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
 }
 
 // Waits until the game draws frames (the page's frame counter passes count).

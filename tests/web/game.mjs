@@ -1,7 +1,7 @@
 // What the browser tests and benchmarks share: the site being served, the game's saves as the page
 // holds them, and the places of the few buttons the tests tap themselves.
 import { fileURLToPath } from "node:url";
-import { waitForFrames } from "./browser.mjs";
+import { waitQuietly } from "./browser.mjs";
 
 // The built site folder (scripts/web sets LK_WEB_SITE), else this checkout's.
 export const SITE = process.env.LK_WEB_SITE || fileURLToPath(new URL("../../build/web/site/", import.meta.url));
@@ -42,8 +42,19 @@ export function coinsOf(prefs) {
   return prefs["tkm.json"] ? JSON.parse(prefs["tkm.json"]).c : 0;
 }
 
-// Resolves once the menu stands: it shows and has had its frames to bring its buttons in.
-export async function waitForMenu(page) {
-  await page.waitForFunction(() => Module.lkScene === "Menu", null, { timeout: 60000, polling: 50 });
-  await waitForFrames(page, (await page.evaluate(() => Module.lkFrames)) + 30);
+// The full set of browser tests runs with LK_WEB_FULL=1 (scripts/web test --full); without it only
+// the fast set that scripts/test runs. A test of the full set only passes this as its options' rest.
+export const FULL = process.env.LK_WEB_FULL === "1";
+export const fullSetOnly = FULL ? {} : { skip: "full set only (scripts/web test --full)" };
+
+// The game's readout name (WebBackend::SetProbe, see src/app/WebProbes.h); null where it has none.
+export function probe(page, name) {
+  return page.evaluate((n) => (window.Module && Module.lkProbe ? Module.lkProbe(n) : null), name);
+}
+
+// Resolves once the menu stands with its play button arrived and taking taps; b is what start
+// gives. It waits without a user gesture, so the sound is still held back after it.
+export async function waitForMenu(b) {
+  await waitQuietly(b.session,
+    'window.Module?.lkScene === "Menu" && Module.lkProbe("menu")?.playTakesTaps === true', 90000);
 }

@@ -5,9 +5,10 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "./serve.mjs";
 import { start, newProfile, removeProfile, waitForFrames } from "./browser.mjs";
-import { SITE, readData } from "./game.mjs";
+import { SITE, readData, FULL } from "./game.mjs";
 
-const KILLS = 12;
+// The fast set kills a few times; the full set many.
+const KILLS = FULL ? 12 : 4;
 
 // In the page: replaces /data/probe.json every few milliseconds the way the game saves (a whole
 // temporary file, renamed over the document, then the copy into the browser's storage asked for).

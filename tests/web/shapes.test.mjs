@@ -7,7 +7,7 @@ import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { serve } from "./serve.mjs";
 import { start, newProfile, removeProfile, waitForFrames, setShape } from "./browser.mjs";
-import { SITE } from "./game.mjs";
+import { SITE, fullSetOnly } from "./game.mjs";
 
 const OUT = process.env.LK_WEB_SCREENSHOTS || fileURLToPath(new URL("../../build/web/screenshots/", import.meta.url));
 const SCENES = ["Splash", "Menu", "Select", "Game", "CharList", "CharBuilder", "Sandbox", "Boot", "Empty"];
@@ -18,7 +18,7 @@ const SHAPES = [
   { name: "portrait", width: 720, height: 1280, scale: 1 },
 ];
 
-test("every scene at 16:9, 4:3, 21:9 and upright", { timeout: 300000 }, async () => {
+test("every scene at 16:9, 4:3, 21:9 and upright", { timeout: 300000, ...fullSetOnly }, async () => {
   mkdirSync(OUT, { recursive: true });
   const server = await serve(SITE);
   const profile = newProfile();

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <utility>
 
 // The page's query as a malloc'd string for the caller to free.
 EM_JS(char*, lk_web_page_query, (), {
@@ -23,6 +24,13 @@ EM_JS(void, lk_web_relay_tap, (int phase, int id, float x, float y), {
   (Module.lkTaps || (Module.lkTaps = [])).push({
     phase: ["down", "move", "up"][phase], id: id, x: x / ratio, y: (height - y) / ratio,
   });
+});
+
+// Replaces the page's readouts with an empty set, then sets one; json "" reads as null.
+EM_JS(void, lk_web_clear_probes, (), { Module.lkProbes = {}; });
+EM_JS(void, lk_web_set_probe, (const char* name, const char* json), {
+  const text = UTF8ToString(json);
+  Module.lkProbes[UTF8ToString(name)] = text === "" ? null : JSON.parse(text);
 });
 
 EM_JS(void, lk_web_note_scene, (const char* name), { Module.lkScene = UTF8ToString(name); });
@@ -80,6 +88,15 @@ void WebBackend::Present() {
   });
 }
 
+void WebBackend::SetProbe(const std::string& name, std::function<std::string()> read) {
+  _probes[name] = std::move(read);
+}
+
+void WebBackend::PublishProbes() const {
+  lk_web_clear_probes();
+  for (const auto& [name, read] : _probes) lk_web_set_probe(name.c_str(), read().c_str());
+}
+
 void WebBackend::NoteScene(const std::string& name) { lk_web_note_scene(name.c_str()); }
 
 void WebBackend::SetPageHidden(bool hidden) {
@@ -102,7 +119,7 @@ void WebBackend::Report() {
 
 }  // namespace platform
 
-// The page's notices (web/boot.js). Each returns at once; the game's answer (its pause, its saves)
+// The page's notices and requests (web/boot.js). Each returns at once; the game's answer (its pause, its saves)
 // runs inside the call, so the page can copy the saves to the browser's storage right after.
 extern "C" {
 
@@ -112,6 +129,10 @@ EMSCRIPTEN_KEEPALIVE void lk_web_page_hidden(int hidden) {
 
 EMSCRIPTEN_KEEPALIVE void lk_web_portrait(int portrait) {
   if (platform::WebBackend* backend = platform::WebBackend::Current()) backend->SetPortrait(portrait != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void lk_web_probe() {
+  if (const platform::WebBackend* backend = platform::WebBackend::Current()) backend->PublishProbes();
 }
 
 }  // extern "C"

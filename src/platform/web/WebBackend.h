@@ -5,6 +5,8 @@
 // page (another tab, the home screen, a locked phone) reads as focus lost and pause, and a device
 // held upright pauses the game while the page shows its "turn the tablet" picture.
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "platform/input/InputEvent.h"
@@ -44,6 +46,13 @@ class WebBackend : public SdlBackend {
   // page did not ask (the tap then goes to the queue as usual).
   static bool RelayTaps(const InputEvent& event);
 
+  // A readout of the game's state for the page's tests, asked for between frames (also while the game
+  // is paused): Module.lkProbe(name) gives what read returns, a JSON text, parsed; null when it
+  // returns "" (nothing to read now) or no readout has that name. A second one of a name replaces it.
+  void SetProbe(const std::string& name, std::function<std::string()> read);
+  // Hands every readout to the page (Module.lkProbes); the page's lkProbe calls this.
+  void PublishProbes() const;
+
   // The open backend the page's notices go to; nullptr when there is none. This is the one static the
   // web platform needs: the page's script can reach C++ only through free functions.
   static WebBackend* Current();
@@ -55,6 +64,7 @@ class WebBackend : public SdlBackend {
   AppEventSink* _sink = nullptr;  // the app's, from the first PumpEvents on
   bool _hidden = false;
   bool _portrait = false;
+  std::map<std::string, std::function<std::string()>> _probes;
 };
 
 }  // namespace platform
