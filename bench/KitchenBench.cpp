@@ -100,7 +100,7 @@ struct Kitchen {
     game.RegisterScenes(application.Scenes());
     if (launch.autoplay) launch.injectPointer = [this](const platform::InputEvent& e) { backend->Input().Push(e); };
     game.SetLaunch(std::move(launch));
-    if (!application.Scenes().LoadSceneNow(scene)) {
+    if (!game.Start(application.Scenes(), scene)) {
       *error = std::string("the scene ") + scene + " did not load";
       return false;
     }

@@ -35,13 +35,6 @@
 namespace app {
 namespace {
 
-// A root object "Engine" carrying the engine and its systems.
-nuvo::NEngine& AddEngine(platform::Scene& scene, const GameContext& game) {
-  auto& engine = scene.CreateObject("Engine").AddComponent<nuvo::NEngine>();
-  engine.m_systemTemplates = game.SystemTemplates();
-  return engine;
-}
-
 // A root object "SceneStarter" that initialises the listed controller objects.
 nuvo::SceneStarter& AddSceneStarter(platform::Scene& scene, std::vector<platform::SceneObject*> controllers = {}) {
   auto& starter = scene.CreateObject("SceneStarter").AddComponent<nuvo::SceneStarter>();
@@ -111,38 +104,39 @@ std::vector<platform::TemplatePtr> GameContext::SystemTemplates() const {
   };
 }
 
+bool GameContext::Start(platform::SceneManager& scenes, std::string_view firstScene) {
+  if (!scenes.HasScene(firstScene)) return false;
+  {
+    // The components wake when the scope closes, once the engine has its templates.
+    const platform::SceneManager::BuildScope scope(scenes);
+    _engine = &scenes.PersistentScene().CreateObject("Engine").AddComponent<nuvo::NEngine>();
+    _engine->m_systemTemplates = SystemTemplates();
+  }
+  return scenes.LoadSceneNow(firstScene);
+}
+
 void GameContext::RegisterScenes(platform::SceneManager& scenes) {
-  // The splash moves on to build index 1: the menu. The scenes a run can start in (--scene) carry
-  // the engine; loaded later, their copies of it remove themselves.
-  scenes.Register(content::kSplashScene, 0, [this](platform::Scene& scene) {
-    AddEngine(scene, *this);
+  // The splash moves on to build index 1: the menu. The engine is the run's own (Start), so any
+  // scene can be the first (--scene).
+  scenes.Register(content::kSplashScene, 0, [](platform::Scene& scene) {
     content::BuildSplash(scene);
   });
   scenes.Register(content::kMenuScene, 1, [this](platform::Scene& scene) {
-    AddEngine(scene, *this);
     content::BuildMenu(scene, _menuOptions);
   });
   scenes.Register(content::kSelectScene, 2, [this](platform::Scene& scene) {
-    AddEngine(scene, *this);
     content::BuildSelect(scene, _selectOptions);
   });
   scenes.Register(content::kGameScene, 3, [this](platform::Scene& scene) {
-    AddEngine(scene, *this);
     content::BuildGame(scene, _gameOptions);
   });
   scenes.Register(content::kSandboxScene, 4, content::BuildSandbox);
-  scenes.Register("Boot", 5, [this](platform::Scene& scene) {
-    AddEngine(scene, *this);
-    AddSceneStarter(scene);
-  });
-  scenes.Register("Empty", 6, [](platform::Scene& scene) { AddSceneStarter(scene); });
+  scenes.Register("Empty", 5, [](platform::Scene& scene) { AddSceneStarter(scene); });
   // The character list and builder, opened by the select scene's "make a friend" door.
-  scenes.Register(content::kCharListScene, 7, [this](platform::Scene& scene) {
-    AddEngine(scene, *this);
+  scenes.Register(content::kCharListScene, 6, [](platform::Scene& scene) {
     content::BuildCharList(scene);
   });
-  scenes.Register(content::kCharBuilderScene, 8, [this](platform::Scene& scene) {
-    AddEngine(scene, *this);
+  scenes.Register(content::kCharBuilderScene, 7, [](platform::Scene& scene) {
     content::BuildCharBuilder(scene);
   });
 }

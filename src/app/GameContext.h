@@ -5,7 +5,9 @@
 // - the game's configuration ("config/game"), read and checked once (LoadGameData);
 // - the launch: the cuisine, the bot and its rounds, and the callbacks into the app (SetLaunch);
 // - the scene options derived from the launch (kitchen, menu, select), the rounds count included;
-// - the promotion server of the run (--promo-url), which replaces config/server's address.
+// - the promotion server of the run (--promo-url), which replaces config/server's address;
+// - the run's one engine object ("Engine": the NEngine and the game's systems), which Start builds in
+//   the scene manager's persistent scene before the first scene loads; no scene carries a copy.
 // The scene builders and the system templates it hands out refer to it, so it must outlive the
 // scene manager it registered with (declare it before the app). It is neither copied nor moved.
 
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/kitchen/GameScene.h"
@@ -23,6 +26,10 @@
 
 namespace platform {
 struct InputEvent;
+}
+
+namespace nuvo {
+class NEngine;
 }
 
 namespace tolu::kitchen {
@@ -76,6 +83,14 @@ class GameContext {
   // The engine's system templates, in start order.
   std::vector<platform::TemplatePtr> SystemTemplates() const;
 
+  // Starts the run: builds the engine object with the game's systems in the persistent scene of
+  // scenes (it survives every scene load), then loads the scene firstScene at once. Call once per
+  // scene manager, after LoadGameData, SetLaunch and the data folder's preparation (the systems read
+  // the saves when they start). False, with nothing built, for a scene that is not registered.
+  bool Start(platform::SceneManager& scenes, std::string_view firstScene);
+  // The run's engine; null before Start.
+  nuvo::NEngine* Engine() const { return _engine; }
+
  private:
   std::shared_ptr<const tolu::kitchen::TKGameConfig> _config;
   GameLaunch _launch;
@@ -83,6 +98,7 @@ class GameContext {
   content::MenuSceneOptions _menuOptions;
   content::SelectSceneOptions _selectOptions;
   std::string _promoUrl;
+  nuvo::NEngine* _engine = nullptr;  // owned by its object in the persistent scene
 };
 
 }  // namespace app

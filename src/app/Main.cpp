@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
   const platform::ScopedConnection sceneNotice = application.Scenes().OnSceneLoaded.Add(
       [](platform::Scene& loaded) { platform::WebBackend::NoteScene(loaded.Name()); });
 #endif
-  application.Scenes().LoadSceneNow(scene);
+  game.Start(application.Scenes(), scene);
   // Counted rounds end the run themselves; headless, a frame count is still needed, so a large one.
   const std::uint64_t roundsLimit = headless ? std::numeric_limits<std::uint64_t>::max() : 0;
   const std::uint64_t limit =

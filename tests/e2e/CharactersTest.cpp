@@ -107,7 +107,7 @@ class CharactersTest : public ::testing::Test {
     ASSERT_TRUE(application->Open(std::move(owned), settings, &error)) << error;
     ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
     game.RegisterScenes(application->Scenes());
-    ASSERT_TRUE(application->Scenes().LoadSceneNow(first));
+    ASSERT_TRUE(game.Start(application->Scenes(), first));
     Step();
     loader = nuvo::NEngine::Instance()->GetSystem<tolu::ToluSceneLoader>();
     characters = nuvo::NEngine::Instance()->GetSystem<cb::TChBuilderDataSystem>();

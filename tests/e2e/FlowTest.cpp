@@ -121,7 +121,7 @@ class FlowTest : public test_support::HeadlessGameTest {
     platform::LinkOpener::Reset();
     platform::LinkOpener::SetRecording(true);
     sceneLoads = application.Scenes().OnSceneLoaded.Add([this](platform::Scene&) { ++loads; });
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kSplashScene));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kSplashScene));
     ASSERT_EQ(ActiveScene().BuildIndex(), 0);
     Step();
     sys = nuvo::NEngine::Instance()->GetSystem<TKMSystem>();

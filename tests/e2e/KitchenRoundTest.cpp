@@ -211,7 +211,7 @@ class KitchenRoundTest : public ::testing::Test {
     launch.quit = [this] { application.RequestQuit(); };
     game.SetLaunch(std::move(launch));
     sceneLoads = application.Scenes().OnSceneLoaded.Add([this](platform::Scene&) { reloaded = true; });
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kGameScene));
     Bind();
   }
 

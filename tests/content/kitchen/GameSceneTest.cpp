@@ -71,7 +71,7 @@ class GameSceneTest : public test_support::HeadlessGameTest {
     launch.injectPointer = InjectPointer();
     launch.quit = [] {};  // the test decides when it has seen enough
     game.SetLaunch(std::move(launch));
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kGameScene));
     Run(2.0F / 60.0F);  // the scene's controllers start on its first frame
     controller = Find("GameController").GetComponent<TKMGameController>();
     ASSERT_NE(controller, nullptr);

@@ -55,7 +55,7 @@ class RoundFeelTest : public test_support::HeadlessGameTest {
     launch.rounds = 1;
     launch.quit = [] {};
     game.SetLaunch(std::move(launch));
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kGameScene));
     Run(2.0F / 60.0F);
     gc = application.Scenes().ActiveScene()->Find("GameController")->GetComponent<TKMGameController>();
     ASSERT_NE(gc, nullptr);

@@ -66,7 +66,7 @@ class EndingSceneTest : public test_support::HeadlessGameTest {
     launch.injectPointer = InjectPointer();
     launch.quit = [] {};  // the test decides when it has seen enough
     game.SetLaunch(std::move(launch));
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kGameScene));
     Run(2.0F / 60.0F);
   }
   TKMGameController* Controller() {
