@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/ISceneStarter.h"
+#include "core/NEngine.h"
+
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ToluPlatformChecker.h"
 #include "shell/ToluPlatformDependentString.h"
+#include "shell/ToluPromoFeed.h"
+#include "shell/ToluServerSystem.h"
 
 namespace tolu {
 
@@ -19,18 +24,47 @@ std::string ToluIconMoreGames::AppModel::Url() const {
   return links.Get();
 }
 
+ToluIconMoreGames::ToluIconMoreGames() : _feed(std::make_unique<ToluPromoFeed>()) {}
+ToluIconMoreGames::~ToluIconMoreGames() = default;
+
 ToluIconMoreGames& ToluIconMoreGames::Init(nuvo::ISceneStarter* starter) {
-  (void)starter;
   _rt = icon != nullptr ? icon : &platform::RectTransform::Of(Owner());
   _rt->SetAnchoredPosition(hidePos);
   _rt->Owner().SetActive(false);
   if (txtAd != nullptr) txtAd->Owner().SetActive(ToluPlatformChecker().IsGoogle());
+  if (txtDesc != nullptr) _captionSize = txtDesc->fontSize;
+  nuvo::NEngine* engine = starter != nullptr ? starter->Engine() : nullptr;
+  if (engine == nullptr) engine = nuvo::NEngine::Instance();
+  ToluServerSystem* server = engine != nullptr ? engine->GetSystem<ToluServerSystem>(false) : nullptr;
+  _feed->Bind(
+      server, models, ToluPromoFeed::Picture::Icon,
+      [this] {
+        // Fetched games replace the scene's: the first of them, faded in where the icon stands.
+        models = _feed->Games();
+        _curModelIdx = 0;
+        ScheduleAutoNext();
+        if (_rt->Owner().ActiveSelf()) {
+          Render();
+        } else if (_wantShown) {
+          Show(true, {});
+        }
+      },
+      [this](std::size_t index) {
+        if (index >= models.size()) return;
+        models[index].sprite = _feed->Games()[index].sprite;
+        // The picture takes the placeholder's place at the same size and alpha: nothing jumps.
+        if (static_cast<int>(index) == _curModelIdx && imgIcon != nullptr) imgIcon->sprite = models[index].sprite;
+      });
+  models = _feed->Games();
   ScheduleAutoNext();
   return *this;
 }
 
+bool ToluIconMoreGames::ShowsFetchedGames() const { return _feed->IsFetched(); }
+
 void ToluIconMoreGames::Show(bool flag, std::function<void()> onDone) {
   if (_rt == nullptr) return;
+  _wantShown = flag;
   // With no game to promote (no link set for this platform) the icon stays away.
   if (flag && CurModel() == nullptr) {
     if (onDone) onDone();
@@ -45,8 +79,8 @@ void ToluIconMoreGames::Show(bool flag, std::function<void()> onDone) {
   _rt->SetAnchoredPosition(from);
   const platform::Vec2 control = (from + to) * 0.5F + controlPos;
   _bezier.emplace(from, to, control, durationMove, 0.0F);
-  _bezier->Cur.Add([this](platform::Vec2 at) { _rt->SetAnchoredPosition(at); });
-  _bezier->OnDone.Add([this, flag, onDone = std::move(onDone)] {
+  _bezier->Cur.AddForever([this](platform::Vec2 at) { _rt->SetAnchoredPosition(at); });
+  _bezier->OnDone.AddForever([this, flag, onDone = std::move(onDone)] {
     // This closure goes with the curve: what it holds is copied out first.
     ToluIconMoreGames* self = this;
     const bool shown = flag;
@@ -67,20 +101,22 @@ void ToluIconMoreGames::Render() {
   const AppModel* model = CurModel();
   if (model == nullptr) return;
   if (imgIcon != nullptr) {
-    imgIcon->sprite = model->sprite;
+    imgIcon->sprite = model->sprite ? model->sprite : sprPlaceholder;
     imgIcon->color.a = 0.0F;
   }
   if (txtDesc != nullptr) {
     txtDesc->text = model->desc;
     txtDesc->color.a = 0.0F;
+    const float chars = static_cast<float>(ToluPromoFeed::TitleLength(model->desc).value_or(model->desc.size()));
+    if (_captionSize > 0.0F) txtDesc->fontSize = _captionSize * std::min(1.0F, CaptionFitChars / std::max(chars, 1.0F));
   }
   _twFade.emplace(0.0F, 1.0F, durationFade);
-  _twFade->OnLerp.Add([this](float value) {
+  _twFade->OnLerp.AddForever([this](float value) {
     const float alpha = std::clamp(value, 0.0F, 1.0F);
     if (imgIcon != nullptr) imgIcon->color.a = alpha;
     if (txtDesc != nullptr) txtDesc->color.a = alpha;
   });
-  _twFade->OnDone.Add([this] { _twFade.reset(); });
+  _twFade->OnDone.AddForever([this] { _twFade.reset(); });
 }
 
 void ToluIconMoreGames::SetNextModel() {
@@ -92,7 +128,7 @@ void ToluIconMoreGames::SetNextModel() {
 
 void ToluIconMoreGames::ScheduleAutoNext() {
   _delayer.emplace(delayShowNext);
-  _delayer->OnDone.Add([this] { SetNextModel(); });
+  _delayer->OnDone.AddForever([this] { SetNextModel(); });
 }
 
 void ToluIconMoreGames::Shake() {
@@ -105,10 +141,10 @@ void ToluIconMoreGames::Shake() {
   swing.Duration = ShakeLeg;
   swing.Count = ShakeLegs;
   _twShake.emplace(rest, swing);
-  _twShake->Current.Add([this](float degrees) {
+  _twShake->Current.AddForever([this](float degrees) {
     if (_rt != nullptr) _rt->SetLocalRotation(degrees);
   });
-  _twShake->OnDone.Add([this] { Shake(); });
+  _twShake->OnDone.AddForever([this] { Shake(); });
 }
 
 void ToluIconMoreGames::OnPointerClick(const platform::PointerEventData& eventData) {

@@ -43,6 +43,12 @@ void ToluServerSystem::InitSystem() {
 void ToluServerSystem::UpdateSystem(float dt) {
   if (_modelDownloader) _modelDownloader->Update();
   if (_timerRetry) _timerRetry->UpdateTimer(dt);
+  if (_pictures) _pictures->Update();
+}
+
+ToluPromoPictures& ToluServerSystem::Pictures() {
+  if (!_pictures) _pictures = std::make_unique<ToluPromoPictures>();
+  return *_pictures;
 }
 
 void ToluServerSystem::DownloadModel() {
@@ -60,7 +66,7 @@ void ToluServerSystem::DownloadModel() {
 
 void ToluServerSystem::RetryDownload() {
   _timerRetry.emplace(std::max(delayRetry, kMinDelayRetry));
-  _timerRetry->OnDone.Add([this] {
+  _timerRetry->OnDone.AddForever([this] {
     _timerRetry.reset();  // the timer is disarmed before OnDone runs, so it may go now
     DownloadModel();
   });
