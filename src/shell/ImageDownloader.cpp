@@ -111,6 +111,22 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
 
 }  // namespace image_download_detail
 
+namespace {
+
+// Runs work on a worker thread. The web build has no threads (a browser page without cross-origin
+// isolation cannot share memory with a worker), so there it is deferred and Update runs it on the
+// caller's thread, one picture a frame.
+template <typename Work>
+auto StartWork(Work work) {
+#ifdef __EMSCRIPTEN__
+  return std::async(std::launch::deferred, std::move(work));
+#else
+  return std::async(std::launch::async, std::move(work));
+#endif
+}
+
+}  // namespace
+
 
 ImageDownloader::ImageDownloader(platform::HttpOptions options, platform::ImageLimits limits, platform::Vec2Int shown)
     : _client(std::move(options)), _limits(limits), _shown(shown) {}
@@ -139,7 +155,7 @@ void ImageDownloader::Download(const std::string& url, const std::string& filena
     job.filename = filename;
     job.result = std::move(result);
     job.ifExists = std::move(ifExists);
-    job.work = std::async(std::launch::async, [local, maxBytes, limits = _limits, shown = _shown] {
+    job.work = StartWork([local, maxBytes, limits = _limits, shown = _shown] {
       const SdlThreadState sdlState;
       Worked worked;
       const platform::FileRead read = platform::AtomicFile::ReadLimited(local, maxBytes);
@@ -165,12 +181,17 @@ void ImageDownloader::Fetch(const std::string& url, const std::string& filename,
 
 void ImageDownloader::Update() {
   _client.Poll();
-  // Handed over in the order they became ready; a callback may start new downloads.
+  // Handed over in the order they became ready; a callback may start new downloads. Deferred work
+  // (the web build's) is run here, the first waiting job of each frame.
+  bool ranDeferred = false;
   for (std::size_t i = 0; i < _jobs.size();) {
-    if (_jobs[i].work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    const std::future_status status = _jobs[i].work.wait_for(std::chrono::seconds(0));
+    const bool runNow = status == std::future_status::deferred && !ranDeferred;
+    if (status != std::future_status::ready && !runNow) {
       ++i;
       continue;
     }
+    ranDeferred = ranDeferred || runNow;
     Job job = std::move(_jobs[i]);
     _jobs.erase(_jobs.begin() + static_cast<std::ptrdiff_t>(i));
     HandOver(job);
@@ -222,7 +243,7 @@ void ImageDownloader::Finish(const platform::HttpResponse& http, const std::stri
   job.http.errorText = http.errorText;
   job.http.finalUrl = http.finalUrl;
   // Decoding, encoding and the cache write go to a worker; the answer's bytes go with it.
-  job.work = std::async(std::launch::async, [body = http.body, png, local, limits = _limits, shown = _shown] {
+  job.work = StartWork([body = http.body, png, local, limits = _limits, shown = _shown] {
     const SdlThreadState sdlState;
     Worked worked;
     worked.image = image_download_detail::Decode(body, limits, shown, &worked.error);
