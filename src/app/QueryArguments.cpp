@@ -8,7 +8,8 @@ namespace app {
 namespace {
 
 // Keys that take a value, and keys that are switches ("1", "true" or empty: on; "0", "false": off).
-constexpr std::array<std::string_view, 7> kValueKeys = {"seed", "rounds", "lang", "scene", "cuisine", "mistakes", "frames"};
+constexpr std::array<std::string_view, 8> kValueKeys = {"seed",     "rounds", "lang",     "scene",
+                                                        "cuisine", "mistakes", "frames", "promo-url"};
 constexpr std::array<std::string_view, 2> kSwitchKeys = {"autoplay", "verbose"};
 
 int HexValue(char c) {
@@ -37,6 +38,25 @@ std::optional<std::string> Decode(std::string_view text) {
     }
   }
   return out;
+}
+
+// Whether url names a server on this device: http(s) to 127.0.0.1, localhost or [::1], with no user
+// part (in "http://127.0.0.1@elsewhere/" the host is elsewhere). Anyone can put a query on a link to
+// the game, so the page takes a promotion server only from there (tests, a developer's own server);
+// the shipped server comes from the built configuration.
+bool IsOnThisDevice(std::string_view url) {
+  std::string_view rest;
+  for (std::string_view scheme : {"http://", "https://"})
+    if (url.substr(0, scheme.size()) == scheme) rest = url.substr(scheme.size());
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
+  const std::size_t hostEnd = authority.front() == '[' ? authority.find(']') + 1 : authority.find(':');
+  const std::string_view host = authority.substr(0, hostEnd);
+  const std::string_view after = hostEnd == std::string_view::npos ? std::string_view() : authority.substr(hostEnd);
+  if (!after.empty() && after.front() != ':') return false;
+  std::string lower(host);
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower == "127.0.0.1" || lower == "localhost" || lower == "[::1]";
 }
 
 template <std::size_t N>
@@ -75,6 +95,9 @@ QueryArguments QueryArguments::FromQuery(std::string_view query) {
     if (std::find(seen.begin(), seen.end(), *key) != seen.end()) return refuse("names '" + *key + "' twice");
     seen.push_back(*key);
     if (Contains(kValueKeys, *key)) {
+      if (*key == "promo-url" && !IsOnThisDevice(*value))
+        return refuse("gives 'promo-url' the address '" + *value +
+                      "', which is not on this device (the page takes only http(s) to 127.0.0.1, localhost or [::1])");
       result.arguments.push_back("--" + *key);
       result.arguments.push_back(*value);
     } else if (Contains(kSwitchKeys, *key)) {

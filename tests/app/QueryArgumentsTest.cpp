@@ -27,6 +27,10 @@ TEST(QueryArgumentsTest, TakesTheBrowserChoicesAsCommandLineArguments) {
       // Values go on as given: the command line's own checks judge them.
       {"?seed=-1&lang=a+b", {"--seed", "-1", "--lang", "a b"}},
       {"?seed=", {"--seed", ""}},
+      // A promotion server on this device only.
+      {"?promo-url=http%3A%2F%2F127.0.0.1%3A8000%2Fpromo", {"--promo-url", "http://127.0.0.1:8000/promo"}},
+      {"?promo-url=https://LOCALHOST", {"--promo-url", "https://LOCALHOST"}},
+      {"?promo-url=http://[::1]:9/", {"--promo-url", "http://[::1]:9/"}},
   };
   for (const auto& c : cases) {
     const QueryArguments result = QueryArguments::FromQuery(c.query);
@@ -50,6 +54,13 @@ TEST(QueryArgumentsTest, RefusesWhatTheWebGameDoesNotTakeAndSaysWhat) {
       {"?lang=%zz", "percent escape"},
       {"?%=1", "percent escape"},
       {"?--seed=1", "'--seed'"},
+      {"?promo-url=https://promo.example.org/", "not on this device"},
+      {"?promo-url=http://127.0.0.1@promo.example.org/", "not on this device"},
+      {"?promo-url=http://127.0.0.1.example.org/", "not on this device"},
+      {"?promo-url=http://localhost.example.org:80/", "not on this device"},
+      {"?promo-url=ftp://127.0.0.1/", "not on this device"},
+      {"?promo-url=http://[::1", "not on this device"},
+      {"?promo-url=", "not on this device"},
   };
   for (const auto& c : cases) {
     const QueryArguments result = QueryArguments::FromQuery(c.query);
