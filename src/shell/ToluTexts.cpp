@@ -26,7 +26,7 @@ std::string ToluTexts::Get(std::string_view key, std::string_view english) {
   const std::string name(key);
   if (std::optional<std::string> text = Locale().GetText(name)) return *text;
   static std::set<std::string> reported;
-  if (reported.insert(name).second) platform::Log::Warn("Locale: no text for '" + name + "' in any language");
+  if (reported.insert(name).second) platform::Log::Warn("Locale: no text for '{}' in any language", name);
   return std::string(english);
 }
 

@@ -78,8 +78,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
   device->_limiter = std::make_unique<SoftLimiter>(frequency, channels);
   Mix_SetPostMix(LimitMix, device->_limiter.get());
   const char* driver = SDL_GetCurrentAudioDriver();
-  Log::Info("sound: " + std::string(driver != nullptr ? driver : "?") + ", " + std::to_string(frequency) + " Hz, " +
-            std::to_string(channels) + " channels");
+  Log::Info("sound: {}, {} Hz, {} channels", (driver != nullptr ? driver : "?"), frequency, channels);
   return device;
 }
 
@@ -101,13 +100,13 @@ PlayId MixerAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop)
   if (chunk == nullptr) return kNoPlay;
   const int channel = FreeChannel();
   if (channel < 0) {
-    if (!_warnedFull) Log::Warn("all " + std::to_string(kMaxChannels) + " sound channels are busy: a sound is dropped");
+    if (!_warnedFull) Log::Warn("all {} sound channels are busy: a sound is dropped", kMaxChannels);
     _warnedFull = true;
     return kNoPlay;
   }
   Mix_Volume(channel, ToMixVolume(volume));
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-    Log::Error("cannot play sound \"" + clip->name + "\": " + Mix_GetError());
+    Log::Error("cannot play sound \"{}\": {}", clip->name, Mix_GetError());
     return kNoPlay;
   }
   Channel& c = _channels[static_cast<std::size_t>(channel)];
@@ -229,7 +228,7 @@ void* MixerAudioDevice::Chunk(const AudioClip& clip) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (chunk == nullptr) {
-    Log::Error("cannot decode sound \"" + clip.name + "\": " + Mix_GetError());
+    Log::Error("cannot decode sound \"{}\": {}", clip.name, Mix_GetError());
     return nullptr;
   }
   clip.deviceData = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
