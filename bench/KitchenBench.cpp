@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "content/kitchen/GameScene.h"
 #include "kitchen/game/TKMGameController.h"
 #include "platform/app/App.h"
@@ -59,36 +59,36 @@ constexpr const char* kCuisine = "american";
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The game's data and a fresh, empty data folder (a first start); false with the reason.
-bool Prepare(std::string* error) {
-  static bool loaded = false;
-  if (!loaded) {
+// The resources and a fresh, empty data folder (a first start).
+void Prepare() {
+  static bool registered = false;
+  if (!registered) {
     platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
     platform::RegisterImageLoaders();
     platform::RegisterAudioLoaders();
     platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-    std::vector<std::string> errors;
-    if (!app::LoadGameData(&errors)) {
-      *error = errors.empty() ? "the game data did not load" : errors.front();
-      return false;
-    }
-    loaded = true;
+    registered = true;
   }
   const fs::path dir = fs::temp_directory_path() / "lk-bench-kitchen";
   fs::remove_all(dir);
   fs::create_directories(dir);
   platform::DataFolder::SetOverride(dir);
-  return true;
 }
 
 // An app on a 1280 x 720 headless screen in the kitchen, the bot playing round after round.
 struct Kitchen {
+  app::GameContext game;  // before the app, whose scene builders refer to it
   platform::App application;
   platform::HeadlessBackend* backend = nullptr;
 
   // The app on a fresh data folder with the game's scenes, launched as given, in scene.
   bool OpenApp(bool draw, app::GameLaunch launch, const char* scene, std::string* error) {
-    if (!Prepare(error)) return false;
+    Prepare();
+    std::vector<std::string> errors;
+    if (!game.LoadGameData(&errors)) {
+      *error = errors.empty() ? "the game data did not load" : errors.front();
+      return false;
+    }
     platform::Random::Seed(1);
     auto owned = std::make_unique<platform::HeadlessBackend>();
     backend = owned.get();
@@ -97,10 +97,10 @@ struct Kitchen {
     settings.height = kHeight;
     if (!application.Open(std::move(owned), settings, error)) return false;
     if (draw && !backend->EnableDrawing(error)) return false;
-    app::RegisterScenes(application.Scenes());
+    game.RegisterScenes(application.Scenes());
     if (launch.autoplay) launch.injectPointer = [this](const platform::InputEvent& e) { backend->Input().Push(e); };
-    app::SetGameLaunch(std::move(launch));
-    if (!application.Scenes().LoadSceneNow(scene)) {
+    game.SetLaunch(std::move(launch));
+    if (!game.Start(application.Scenes(), scene)) {
       *error = std::string("the scene ") + scene + " did not load";
       return false;
     }
@@ -115,7 +115,6 @@ struct Kitchen {
     launch.mistakes = 0.1F;
     return OpenApp(draw, std::move(launch), content::kGameScene, error);
   }
-  ~Kitchen() { app::SetGameLaunch({}); }
 
   tolu::kitchen::mirel::TKMGameController* Controller() {
     platform::SceneObject* obj = application.Scenes().ActiveScene()->Find("GameController");

@@ -46,7 +46,7 @@ void StepFloats(benchmark::State& state, const nuvo::Timing& timing) {
   const std::uint64_t start = lkbench::AllocationCount();
   for (int i = 0; i < kTweenCount; ++i) {
     nuvo::InterpolationFloat& t = tweens.emplace_back(timing, 0.0F, static_cast<float>(i), true);
-    t.OnLerp.Add([&sink](float v) { sink += v; });
+    t.OnLerp.AddForever([&sink](float v) { sink += v; });
   }
   const std::uint64_t setup = lkbench::AllocationCount() - start;
   if (setup == 0) {
@@ -71,7 +71,7 @@ void BM_NPingPong_Endless(benchmark::State& state) {
   const std::uint64_t start = lkbench::AllocationCount();
   for (auto& p : pingPongs) {
     p.emplace(0.0F, 1.0F, 0.25F, -1);
-    p->Current.Add([&sink](float v) { sink += v; });
+    p->Current.AddForever([&sink](float v) { sink += v; });
   }
   const std::uint64_t setup = lkbench::AllocationCount() - start;
   RunFrames(state, pingPongs, setup, [](std::optional<nuvo::NPingPong>& p) { p->Update(kFrameDt); });

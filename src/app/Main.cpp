@@ -14,7 +14,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "app/QueryArguments.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
@@ -35,7 +35,6 @@
 #endif
 #include "platform/storage/DataFolder.h"
 #include "platform/text/TextRenderer.h"
-#include "shell/ToluServerSettings.h"
 
 namespace {
 
@@ -120,9 +119,11 @@ int main(int argc, char** argv) {
 
   platform::Log::SetVerbose(options.verbose);
   platform::Locale::SetRequested(options.lang);
-  if (!options.promoUrl.empty()) tolu::ToluServerSettings::SetBaseUrlOverride(options.promoUrl);
+  // The game's state for the run; declared before the app, whose scene builders refer to it.
+  app::GameContext game;
+  game.SetPromoUrl(options.promoUrl);
   platform::App application;
-  app::RegisterScenes(application.Scenes());
+  game.RegisterScenes(application.Scenes());
   std::string scene = options.scene;
   if (scene.empty()) {
     scene = application.Scenes().SceneNameAt(0).value_or("");
@@ -167,12 +168,12 @@ int main(int argc, char** argv) {
   platform::RegisterImageLoaders();
   platform::RegisterAudioLoaders();
   std::vector<std::string> configErrors;
-  if (!app::LoadGameData(&configErrors)) {
+  if (!game.LoadGameData(&configErrors)) {
     for (const std::string& line : configErrors) CommandLine::Refuse(std::cerr, line);
     return CommandLine::kExitFailure;
   }
-  if (!options.cuisine.empty() && !app::HasCuisine(options.cuisine)) {
-    CommandLine::Refuse(std::cerr, "unknown cuisine '" + options.cuisine + "' (known: " + app::KnownCuisines() + ")");
+  if (!options.cuisine.empty() && !game.HasCuisine(options.cuisine)) {
+    CommandLine::Refuse(std::cerr, "unknown cuisine '" + options.cuisine + "' (known: " + game.KnownCuisines() + ")");
     return CommandLine::kExitBadInput;
   }
 
@@ -245,14 +246,14 @@ int main(int argc, char** argv) {
     if (platform::Backend* backend = application.GetBackend()) backend->Input().Push(event);
   };
   launch.quit = [&application] { application.RequestQuit(); };
-  app::SetGameLaunch(std::move(launch));
+  game.SetLaunch(std::move(launch));
 
 #ifdef __EMSCRIPTEN__
   // The page learns which scene shows, for its tests and benchmarks (the first frame of each).
   const platform::ScopedConnection sceneNotice = application.Scenes().OnSceneLoaded.Add(
       [](platform::Scene& loaded) { platform::WebBackend::NoteScene(loaded.Name()); });
 #endif
-  application.Scenes().LoadSceneNow(scene);
+  game.Start(application.Scenes(), scene);
   // Counted rounds end the run themselves; headless, a frame count is still needed, so a large one.
   const std::uint64_t roundsLimit = headless ? std::numeric_limits<std::uint64_t>::max() : 0;
   const std::uint64_t limit =

@@ -70,11 +70,11 @@ void TDZAudioManager::PlayBgm(const std::string& name) {
   _inShare = 0.0F;
   ApplyBgmVolume();
   _crossfader.emplace(0.0F, 1.0F, durationCrossfade, 0.0F);
-  _crossfader->OnLerp.Add([this](float share) {
+  _crossfader->OnLerp.AddForever([this](float share) {
     _inShare = share;
     ApplyBgmVolume();
   });
-  _crossfader->OnDone.Add([this] {
+  _crossfader->OnDone.AddForever([this] {
     _crossfader.reset();
     bgmFadeSource->Stop();
     bgmFadeSource->clip = nullptr;  // the old track's decoded samples can go when the cache lets go
@@ -127,11 +127,11 @@ void TDZAudioManager::FadeBgm(bool flag, std::function<void()> onDone) {
   }
   ApplyBgmVolume();
   _fader.emplace(from, to, durationFade, 0.0F);  // a running fade is dropped unfinished
-  _fader->OnLerp.Add([this](float share) {
+  _fader->OnLerp.AddForever([this](float share) {
     _onShare = share;
     ApplyBgmVolume();
   });
-  _fader->OnDone.Add([this, flag, onDone = std::move(onDone)] {
+  _fader->OnDone.AddForever([this, flag, onDone = std::move(onDone)] {
     const std::function<void()> done = onDone;
     _fader.reset();  // this handler's own fade: nothing of it is touched below
     if (!flag) StopBgm();

@@ -34,8 +34,8 @@ void ToluSceneSfxManager::ResetVolume() { SetVolume(_initVolume); }
 
 void ToluSceneSfxManager::FadeOut(float duration, std::function<void()> onDone) {
   _fader.emplace(_initVolume, 0.0F, duration, 0.0F);
-  _fader->OnLerp.Add([this](float volume) { SetVolume(volume); });
-  _fader->OnDone.Add([this, onDone = std::move(onDone)] {
+  _fader->OnLerp.AddForever([this](float volume) { SetVolume(volume); });
+  _fader->OnDone.AddForever([this, onDone = std::move(onDone)] {
     const std::function<void()> done = onDone;
     _fader.reset();  // this handler's own fade: nothing of it is touched below
     Stop();

@@ -38,12 +38,13 @@ void TChBuilderController::InitSceneController(nuvo::ISceneStarter& sceneStarter
   }
   if (character != nullptr) character->InitCharacter(&sceneStarter, config, _model, "");
 
+  // The button row and both pickers are objects of this scene: their lists die with this controller.
   if (btnContainer != nullptr) {
     btnContainer->Init(*this, *_model);
-    btnContainer->OnTapBtn.Add([this](TChBuilderUIPartBtn& button) { OnTapBtn(button); });
+    btnContainer->OnTapBtn.AddForever([this](TChBuilderUIPartBtn& button) { OnTapBtn(button); });
   }
-  if (colorPicker != nullptr) colorPicker->OnChange.Add([this](platform::Color c) { OnColorChanged(c); });
-  if (partPicker != nullptr) partPicker->OnChange.Add([this](const std::string& id) { OnSpriteChosen(id); });
+  if (colorPicker != nullptr) colorPicker->OnChange.AddForever([this](platform::Color c) { OnColorChanged(c); });
+  if (partPicker != nullptr) partPicker->OnChange.AddForever([this](const std::string& id) { OnSpriteChosen(id); });
 
   for (platform::SceneObject* root : rootObjects) {
     if (root == nullptr) continue;

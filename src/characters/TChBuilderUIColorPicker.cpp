@@ -24,16 +24,16 @@ void TChBuilderUIColorPicker::InitObject(TChBuilderController& controller) {
   _controller = &controller;
   if (slider != nullptr) {
     slider->InitSlider(controller);
-    slider->OnChangeValue.Add([this](float v) { OnSliderValue(v); });
+    slider->OnChangeValue.AddForever([this](float v) { OnSliderValue(v); });
   }
   if (templateItem == nullptr) return;
   platform::Camera* camera = controller.RenderCamera();
   _cacheObject = std::make_unique<ToluCacheGO<TChBuilderUIColorPickerItem>>(*templateItem, parentItem);
-  _cacheObject->OnCreate.Add([camera](TChBuilderUIColorPickerItem& item) {
+  _cacheObject->OnCreate.AddForever([camera](TChBuilderUIColorPickerItem& item) {
     if (auto* tap = item.Owner().GetComponent<nuvo::NTappableUI>()) {
       tap->InitTappable(camera);
       auto* it = &item;
-      tap->OnEndInside.Add([it](const platform::PointerEventData&) { it->OnTap.Invoke(); });
+      tap->OnEndInside.AddForever([it](const platform::PointerEventData&) { it->OnTap.Invoke(); });
     }
   });
 }
@@ -75,7 +75,7 @@ TChBuilderUIColorPicker& TChBuilderUIColorPicker::SetModel(const CharPartSelecti
       item->Recolor();
       item->SetSelected(worn);
       if (worn) SelectedItem = item;
-      item->OnTap.Add([this, item] { OnTapItem(*item); });
+      item->OnTap.AddForever([this, item] { OnTapItem(*item); });
     }
   }
   UpdateSliderState();

@@ -17,13 +17,13 @@ void TChBuilderUIPartBtn::InitItem(TChBuilderUIPartBtnContainer& container, cons
   _shiftTarget = Pos().x;
   if (auto* tap = Owner().GetComponent<nuvo::NTappableUI>()) {
     tap->InitTappable(camera);
-    tap->OnEndInside.Add([this](const platform::PointerEventData&) {
+    tap->OnEndInside.AddForever([this](const platform::PointerEventData&) {
       if (_container != nullptr) _container->HandleTapItem(*this);
     });
   }
   if (colorPart != nullptr) {
     colorPart->Init(*this, camera);
-    colorPart->OnTap.Add([this] {
+    colorPart->OnTap.AddForever([this] {
       // A disc still sliding back behind a button that lost the selection takes no taps.
       if (!IsExpanded.Value) return;
       SetHighlighted(false);
@@ -66,8 +66,8 @@ void TChBuilderUIPartBtn::Shift(bool isRight) {
     return;
   }
   _tw.emplace(from, _shiftTarget, durationExpand);
-  _tw->OnLerp.Add([this](float x) { SetPos({x, Pos().y}); });
-  _tw->OnDone.Add([this] { _tw.reset(); });
+  _tw->OnLerp.AddForever([this](float x) { SetPos({x, Pos().y}); });
+  _tw->OnDone.AddForever([this] { _tw.reset(); });
 }
 
 bool TChBuilderUIPartBtn::IsColorSelected() const { return colorPart != nullptr && colorPart->IsHighlighted(); }

@@ -15,7 +15,7 @@ void TChBuilderUIPartBtnColor::Init(TChBuilderUIPartBtn& item, platform::Camera*
     _circleLerp = {{0.0F, 0.0F}, baseCircle->GetRectTransform().AnchoredPosition()};
     if (auto* tap = baseCircle->Owner().GetComponent<nuvo::NTappableUI>()) {
       tap->InitTappable(camera);
-      tap->OnEndInside.Add([this](const platform::PointerEventData&) { OnTap.Invoke(); });
+      tap->OnEndInside.AddForever([this](const platform::PointerEventData&) { OnTap.Invoke(); });
     }
   }
   _curT = 1.0F;
@@ -36,8 +36,8 @@ void TChBuilderUIPartBtnColor::Animate(bool open, float duration) {
     return;
   }
   _tw.emplace(_curT, to, duration);
-  _tw->OnLerp.Add([this](float t) { Apply(t); });
-  _tw->OnDone.Add([this] { _tw.reset(); });
+  _tw->OnLerp.AddForever([this](float t) { Apply(t); });
+  _tw->OnDone.AddForever([this] { _tw.reset(); });
 }
 
 void TChBuilderUIPartBtnColor::Update(float dt) {

@@ -21,11 +21,11 @@ void TChBuilderUIPartPicker::InitObject(TChBuilderController& controller) {
   if (templateItem == nullptr) return;
   platform::Camera* camera = controller.RenderCamera();
   _cacheObject = std::make_unique<ToluCacheGO<TChBuilderUIPartPickerItem>>(*templateItem, parentItem);
-  _cacheObject->OnCreate.Add([camera](TChBuilderUIPartPickerItem& item) {
+  _cacheObject->OnCreate.AddForever([camera](TChBuilderUIPartPickerItem& item) {
     if (auto* tap = item.Owner().GetComponent<nuvo::NTappableUI>()) {
       tap->InitTappable(camera);
       auto* it = &item;
-      tap->OnEndInside.Add([it](const platform::PointerEventData&) { it->OnTap.Invoke(); });
+      tap->OnEndInside.AddForever([it](const platform::PointerEventData&) { it->OnTap.Invoke(); });
     }
   });
 }
@@ -67,7 +67,7 @@ TChBuilderUIPartPicker& TChBuilderUIPartPicker::SetModel(const CharPartSelection
       }
     }
     item->SetSelected(s == part->spriteId);
-    item->OnTap.Add([this, item, s] { OnTapItem(*item, s); });
+    item->OnTap.AddForever([this, item, s] { OnTapItem(*item, s); });
   }
   return *this;
 }

@@ -82,7 +82,8 @@ TChSelectCharItem* TChSelectCharController::AddItem(CharacterModelPtr model, flo
     return nullptr;
   }
   item->Init(*this, std::move(model), addMonsterFee, x);
-  item->OnTap.Add([this, item] { HandleTap(*item); });
+  // The item lives in this controller's scroll group, in the same scene: its list dies with the scene.
+  item->OnTap.AddForever([this, item] { HandleTap(*item); });
   Items.push_back(item);
   return item;
 }
@@ -153,7 +154,7 @@ void TChSelectCharController::HandleTap(TChSelectCharItem& item) {
   }
   if (_sfxManager != nullptr) _sfxManager->Play(sfxTapMonster);
   _timer.emplace(delayToBuilder);
-  _timer->OnDone.Add([this] { LoadBuilder(); });
+  _timer->OnDone.AddForever([this] { LoadBuilder(); });
 }
 
 void TChSelectCharController::LoadBuilder() {

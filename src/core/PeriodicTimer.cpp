@@ -6,7 +6,7 @@ namespace nuvo {
 
 PeriodicTimer::PeriodicTimer(float duration, int repeat, Callback callback)
     : _callback(std::move(callback)), _timer(duration), _repeat(repeat) {
-  _timer.OnDone.Add([this] { OnPeriodDone(); });
+  _timer.OnDone.AddForever([this] { OnPeriodDone(); });
 }
 
 PeriodicTimer::PeriodicTimer(float duration, Callback callback) : PeriodicTimer(duration, -1, std::move(callback)) {}

@@ -3,7 +3,7 @@
 namespace tolu {
 
 ToluScheduler::ToluScheduler(float durationBetween) : _durationBetween(durationBetween), _timer(durationBetween) {
-  _timer.OnDone.Add([this] {
+  _timer.OnDone.AddForever([this] {
     Reset();
     OnReset.Invoke();
   });

@@ -37,7 +37,7 @@ void CAnimations::Play(std::string_view id, std::function<void()> onDone) {
 void CAnimations::StartDelay() {
   if (_current == nullptr || _current->delay.max <= 0.0F) return;
   _delay.emplace(_current->delay.GetRand());
-  _delay->OnDone.Add([this] { _delay.reset(); });
+  _delay->OnDone.AddForever([this] { _delay.reset(); });
 }
 
 void CAnimations::Stop() {

@@ -7,7 +7,7 @@ namespace nuvo {
 
 CTapHandler::CTapHandler(platform::SceneObject& obj, OnTap::Handler onTap) : _handler(obj) {
   _handler.SetTappable();
-  _handler.OnTapListeners.Add(std::move(onTap));
+  _handler.OnTapListeners.AddForever(std::move(onTap));
 }
 
 void CTapHandler::SetOnTapListeners(OnTap&& listeners) {
@@ -15,7 +15,7 @@ void CTapHandler::SetOnTapListeners(OnTap&& listeners) {
   // its own listeners in their order.
   if (listeners.Empty()) return;
   auto added = std::make_shared<OnTap>(std::move(listeners));
-  _handler.OnTapListeners.Add([added](platform::Vec2 pos) { added->Invoke(pos); });
+  _handler.OnTapListeners.AddForever([added](platform::Vec2 pos) { added->Invoke(pos); });
 }
 
 }  // namespace nuvo

@@ -26,8 +26,8 @@ void NTappable::AddScaleListener(float startTapScale, float endTapScale) {
     const platform::Vec3 scale = t.LocalScale();
     t.SetLocalScale({s, s, scale.z});
   };
-  OnStartTap.Add([setScale, startTapScale](const platform::PointerEventData&) { setScale(startTapScale); });
-  OnEndTap.Add([setScale, endTapScale](const platform::PointerEventData&) { setScale(endTapScale); });
+  OnStartTap.AddForever([setScale, startTapScale](const platform::PointerEventData&) { setScale(startTapScale); });
+  OnEndTap.AddForever([setScale, endTapScale](const platform::PointerEventData&) { setScale(endTapScale); });
 }
 
 void NTappable::ExecOnEnabled(const std::function<void()>& action) const {

@@ -25,14 +25,14 @@ void TKMMenuBtnPlay::Animate(std::function<void()> onDone) {
   _pingPong.reset();
   ResetAnimation();
   _tw.emplace(0.0F, 1.0F, ArriveDuration, ArriveDelay);
-  _tw->OnLerp.Add([this](float t) {
+  _tw->OnLerp.AddForever([this](float t) {
     const float k = std::clamp(t, 0.0F, 1.0F);
     SetAlpha(k);
     SetRotation(_fromRot * (1.0F - k));
     const float scale = ArriveFromScale + (1.0F - ArriveFromScale) * k;
     GetTransform().SetLocalScale({scale, scale, GetTransform().LocalScale().z});
   });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     _tw.reset();
     if (_pulser) _pulser->Pulse();
     _canTap = true;
@@ -48,8 +48,8 @@ void TKMMenuBtnPlay::Shake() {
   swing.Duration = ShakeLeg;
   swing.Count = ShakeLegs;
   _pingPong = std::make_unique<nuvo::NSmoothPingPong>(nuvo::NSmoothPingPong::InitOptions{0.0F, ShakeRest}, swing);
-  _pingPong->Current.Add([this](float degrees) { SetRotation(degrees); });
-  _pingPong->OnDone.Add([this] { Shake(); });
+  _pingPong->Current.AddForever([this](float degrees) { SetRotation(degrees); });
+  _pingPong->OnDone.AddForever([this] { Shake(); });
 }
 
 void TKMMenuBtnPlay::Tap() {

@@ -64,10 +64,10 @@ void TKMMenuCharacter::Animate(std::function<void()> onDone) {
   _pingPong.reset();
   GetTransform().SetPosition(_hidePos);
   _tw.emplace(0.0F, 1.0F, RiseDuration);
-  _tw->OnLerp.Add([this](float t) {
+  _tw->OnLerp.AddForever([this](float t) {
     GetTransform().SetPosition(_hidePos + (_initPos - _hidePos) * std::clamp(t, 0.0F, 1.0F));
   });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     _tw.reset();
     if (_mc != nullptr) _mc->PlaySfx(SfxHi);
     AnimateUpDown();
@@ -77,7 +77,7 @@ void TKMMenuCharacter::Animate(std::function<void()> onDone) {
 
 void TKMMenuCharacter::AnimateUpDown() {
   _pingPong = std::make_unique<nuvo::NPingPong>(0.0F, 1.0F, BobDuration, -1);
-  _pingPong->Current.Add([this](float v) {
+  _pingPong->Current.AddForever([this](float v) {
     GetTransform().SetPosition(_initPos + platform::Vec3{0.0F, BobHeight * std::clamp(v, 0.0F, 1.0F), 0.0F});
   });
 }

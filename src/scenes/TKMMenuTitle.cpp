@@ -27,11 +27,11 @@ void TKMMenuTitle::Animate(std::function<void()> onDone) {
   const float z = here.z;
   GetTransform().SetPosition({start.x, start.y, z});
   _tw.emplace(0.0F, 1.0F, Duration, Delay);
-  _tw->OnLerp.Add([this, start, control, target, z](float t) {
+  _tw->OnLerp.AddForever([this, start, control, target, z](float t) {
     const platform::Vec2 p = nuvo::NBezierCurve::Quadratic(start, control, target, t);
     GetTransform().SetPosition({p.x, p.y, z});
   });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     _tw.reset();
     if (onDone) onDone();
   });

@@ -93,13 +93,14 @@ void TKMSelectController::InitSceneController(nuvo::ISceneStarter& sceneStarter)
   });
 
   if (bottomPanel != nullptr) bottomPanel->Init(*this);
+  // The arrows are objects of this scene: their lists die with this controller.
   if (btnPrev != nullptr) {
     btnPrev->Init(*this);
-    btnPrev->OnTap.Add([this] { SetCharacterIdx(_curCharacterIdx - 1, true); });
+    btnPrev->OnTap.AddForever([this] { SetCharacterIdx(_curCharacterIdx - 1, true); });
   }
   if (btnNext != nullptr) {
     btnNext->Init(*this);
-    btnNext->OnTap.Add([this] { SetCharacterIdx(_curCharacterIdx + 1, true); });
+    btnNext->OnTap.AddForever([this] { SetCharacterIdx(_curCharacterIdx + 1, true); });
   }
   if (hudCoins != nullptr && engine != nullptr) {
     hudCoins->Init(*engine, _sys->Coins());
@@ -144,8 +145,8 @@ void TKMSelectController::SetCharacterIdx(int newIdx, bool animate) {
   if (animate) {
     if (_sfx != nullptr) _sfx->Play(SfxSlide);
     _tw.emplace(from, to, SlideDuration);
-    _tw->OnLerp.Add([this](float value) { SetStripX(value); });
-    _tw->OnDone.Add([this] { _tw.reset(); });
+    _tw->OnLerp.AddForever([this](float value) { SetStripX(value); });
+    _tw->OnDone.AddForever([this] { _tw.reset(); });
   } else {
     _tw.reset();
     SetStripX(to);

@@ -26,11 +26,11 @@ void ToluBezierFx::Move(platform::Vec2 from, platform::Vec2 to, std::function<vo
   t.SetPosition({from.x, from.y, z});
   const platform::Vec2 control = (from + to) * 0.5F + _options.Control;
   _bezier.emplace(from, to, control, _options.Duration, 0.0F);
-  _bezier->Time.Add([progress = std::move(progress)](float p) {
+  _bezier->Time.AddForever([progress = std::move(progress)](float p) {
     if (progress) progress(p);
   });
-  _bezier->Cur.Add([this, z](platform::Vec2 p) { GetTransform().SetPosition({p.x, p.y, z}); });
-  _bezier->OnDone.Add([this, onDone = std::move(onDone)] {
+  _bezier->Cur.AddForever([this, z](platform::Vec2 p) { GetTransform().SetPosition({p.x, p.y, z}); });
+  _bezier->OnDone.AddForever([this, onDone = std::move(onDone)] {
     const std::function<void()> done = onDone;  // the curve and this handler go now
     _bezier.reset();
     PlayFx(false);

@@ -7,7 +7,7 @@ namespace tolu {
 void ToluBtnBase::InitBtn(platform::Camera* camera, std::function<void()> onTap) {
   InitTappable(camera);
   AddScaleListener(PressedScale, ReleasedScale);
-  if (onTap) OnEndInside.Add([onTap = std::move(onTap)](const platform::PointerEventData&) { onTap(); });
+  if (onTap) OnEndInside.AddForever([onTap = std::move(onTap)](const platform::PointerEventData&) { onTap(); });
 }
 
 }  // namespace tolu

@@ -29,8 +29,8 @@ void ToluHudPressToTap::OnPointerDown(const platform::PointerEventData& eventDat
   SetScale(scaleStart);
   if (_sfx != nullptr && !sfxPress.empty()) _sfx->PlaySound(sfxPress);
   _timer.emplace(durationPress);
-  _timer->Progress.Add([this](float p) { OnProgress(p); });
-  _timer->OnDone.Add([this] {
+  _timer->Progress.AddForever([this](float p) { OnProgress(p); });
+  _timer->OnDone.AddForever([this] {
     _timer.reset();
     OnTap.Invoke();
   });

@@ -50,8 +50,8 @@ void ToluHudProgress::Fill(float amount) {
   nuvo::PulseOptions options;
   options.InitScale = _restScale.XY();
   _twPulse.emplace(nuvo::NTweenFactory::Pulse(options));
-  _twPulse->OnLerp.Add([this](platform::Vec2 s) { GetTransform().SetLocalScale({s.x, s.y, _restScale.z}); });
-  _twPulse->OnDone.Add([this] { _twPulse.reset(); });
+  _twPulse->OnLerp.AddForever([this](platform::Vec2 s) { GetTransform().SetLocalScale({s.x, s.y, _restScale.z}); });
+  _twPulse->OnDone.AddForever([this] { _twPulse.reset(); });
 }
 
 void ToluHudProgress::UpdateProgress(float dt) {

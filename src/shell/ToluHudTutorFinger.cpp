@@ -44,8 +44,8 @@ ToluHudTutorFinger& ToluHudTutorFinger::SetPos(platform::Vec3 pos) {
 ToluHudTutorFinger& ToluHudTutorFinger::Fade(float from, float to, const nuvo::Timing& timing,
                                              std::function<void()> onDone) {
   _lerper.emplace(timing, from, to);
-  _lerper->OnLerp.Add([this](float a) { SetAlpha(a); });
-  _lerper->OnDone.Add([this, onDone = std::move(onDone)] {
+  _lerper->OnLerp.AddForever([this](float a) { SetAlpha(a); });
+  _lerper->OnDone.AddForever([this, onDone = std::move(onDone)] {
     const std::function<void()> done = onDone;  // the tween and this handler go now
     _lerper.reset();
     if (done) done();
@@ -69,16 +69,16 @@ void ToluHudTutorFinger::Move(platform::Vec2 from, platform::Vec2 to, const Move
   const platform::Vec2 control = from + (to - from) * moveData.ControlT + moveData.ControlPoint;
   const unsigned gen = ++_moveGen;
   _bezier.emplace(from, to, control, moveData.Duration, moveData.Delay);
-  _bezier->OnStart.Add([this] {
+  _bezier->OnStart.AddForever([this] {
     Show(true);
     SetAlpha(1.0F);
   });
-  _bezier->Time.Add([this, fade = moveData.IsFadeOut, onProgress = moveData.OnProgress](float t) {
+  _bezier->Time.AddForever([this, fade = moveData.IsFadeOut, onProgress = moveData.OnProgress](float t) {
     if (fade) SetAlpha(1.0F - t);
     if (onProgress) onProgress(t);
   });
-  _bezier->Cur.Add([this, z](platform::Vec2 p) { SetPos({p.x, p.y, z}); });
-  _bezier->OnDone.Add([this, gen, fade = moveData.IsFadeOut, onDone = moveData.OnDone] {
+  _bezier->Cur.AddForever([this, z](platform::Vec2 p) { SetPos({p.x, p.y, z}); });
+  _bezier->OnDone.AddForever([this, gen, fade = moveData.IsFadeOut, onDone = moveData.OnDone] {
     const std::function<void()> done = onDone;  // the curve and this handler go now
     _bezier.reset();
     if (done) done();
@@ -100,7 +100,7 @@ void ToluHudTutorFinger::Circular(platform::Vec2 center, float radius, float spe
   Show(true);
   const float z = GetTransform().Position().z;
   _circular.emplace(center, radius, speed);
-  _circular->OnLerp.Add([this, z](platform::Vec2 p) { SetPos({p.x, p.y, z}); });
+  _circular->OnLerp.AddForever([this, z](platform::Vec2 p) { SetPos({p.x, p.y, z}); });
 }
 
 void ToluHudTutorFinger::Pulse(int count, float duration, float delay, std::function<void()> onDone) {
@@ -108,8 +108,8 @@ void ToluHudTutorFinger::Pulse(int count, float duration, float delay, std::func
   SetAlpha(1.0F);
   Show(true);
   _pulse.emplace(1.0F, PulseScale, duration, delay, count);
-  _pulse->Current.Add([this](float s) { SetScale(s); });
-  _pulse->OnDone.Add([this, onDone = std::move(onDone)] {
+  _pulse->Current.AddForever([this](float s) { SetScale(s); });
+  _pulse->OnDone.AddForever([this, onDone = std::move(onDone)] {
     const std::function<void()> done = onDone;  // the ping-pong and this handler go now
     _pulse.reset();
     if (done) done();

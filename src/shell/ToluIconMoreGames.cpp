@@ -45,8 +45,8 @@ void ToluIconMoreGames::Show(bool flag, std::function<void()> onDone) {
   _rt->SetAnchoredPosition(from);
   const platform::Vec2 control = (from + to) * 0.5F + controlPos;
   _bezier.emplace(from, to, control, durationMove, 0.0F);
-  _bezier->Cur.Add([this](platform::Vec2 at) { _rt->SetAnchoredPosition(at); });
-  _bezier->OnDone.Add([this, flag, onDone = std::move(onDone)] {
+  _bezier->Cur.AddForever([this](platform::Vec2 at) { _rt->SetAnchoredPosition(at); });
+  _bezier->OnDone.AddForever([this, flag, onDone = std::move(onDone)] {
     // This closure goes with the curve: what it holds is copied out first.
     ToluIconMoreGames* self = this;
     const bool shown = flag;
@@ -75,12 +75,12 @@ void ToluIconMoreGames::Render() {
     txtDesc->color.a = 0.0F;
   }
   _twFade.emplace(0.0F, 1.0F, durationFade);
-  _twFade->OnLerp.Add([this](float value) {
+  _twFade->OnLerp.AddForever([this](float value) {
     const float alpha = std::clamp(value, 0.0F, 1.0F);
     if (imgIcon != nullptr) imgIcon->color.a = alpha;
     if (txtDesc != nullptr) txtDesc->color.a = alpha;
   });
-  _twFade->OnDone.Add([this] { _twFade.reset(); });
+  _twFade->OnDone.AddForever([this] { _twFade.reset(); });
 }
 
 void ToluIconMoreGames::SetNextModel() {
@@ -92,7 +92,7 @@ void ToluIconMoreGames::SetNextModel() {
 
 void ToluIconMoreGames::ScheduleAutoNext() {
   _delayer.emplace(delayShowNext);
-  _delayer->OnDone.Add([this] { SetNextModel(); });
+  _delayer->OnDone.AddForever([this] { SetNextModel(); });
 }
 
 void ToluIconMoreGames::Shake() {
@@ -105,10 +105,10 @@ void ToluIconMoreGames::Shake() {
   swing.Duration = ShakeLeg;
   swing.Count = ShakeLegs;
   _twShake.emplace(rest, swing);
-  _twShake->Current.Add([this](float degrees) {
+  _twShake->Current.AddForever([this](float degrees) {
     if (_rt != nullptr) _rt->SetLocalRotation(degrees);
   });
-  _twShake->OnDone.Add([this] { Shake(); });
+  _twShake->OnDone.AddForever([this] { Shake(); });
 }
 
 void ToluIconMoreGames::OnPointerClick(const platform::PointerEventData& eventData) {

@@ -65,13 +65,13 @@ void ToluIntroController::ShowAlongArc(platform::SpriteRenderer& sprite, float o
   sprite.color.a = 0.0F;
   sprite.Owner().SetActive(true);
   _pulser.emplace(0.0F, 1.0F, 0.5F);
-  _pulser->OnLerp.Add([&sprite, from, to, control, z = target.z](float value) {
+  _pulser->OnLerp.AddForever([&sprite, from, to, control, z = target.z](float value) {
     const float k = std::clamp(value, 0.0F, 1.0F);
     const platform::Vec2 at = nuvo::NBezierCurve::Quadratic(from, control, to, k);
     sprite.Owner().GetTransform().SetPosition({at.x, at.y, z});
     sprite.color.a = k;
   });
-  _pulser->OnDone.Add([this] { _pulserDone = true; });
+  _pulser->OnDone.AddForever([this] { _pulserDone = true; });
   _afterPulser = std::move(then);
 }
 

@@ -93,7 +93,7 @@ void ToluLoading::Show(bool flag, float timeout) {
   _timer.reset();
   if (timeout > 0.1F) {
     _timer.emplace(timeout);
-    _timer->OnDone.Add([this] { _hideDue = true; });  // hidden after the timer's own step
+    _timer->OnDone.AddForever([this] { _hideDue = true; });  // hidden after the timer's own step
   }
 }
 

@@ -53,10 +53,10 @@ void ToluSceneLoader::Hide() { Fade(canvasGroup != nullptr ? canvasGroup->alpha 
 void ToluSceneLoader::Fade(float from, float to, bool in) {
   // A new fade replaces the one running (its end handler never runs).
   _lerp.emplace(nuvo::Timing(kFadeSeconds, in ? nuvo::Easing::OutExpo : nuvo::Easing::InExpo), from, to);
-  _lerp->OnLerp.Add([this](float value) {
+  _lerp->OnLerp.AddForever([this](float value) {
     if (canvasGroup != nullptr) canvasGroup->alpha = ShownAlpha(value);
   });
-  _lerp->OnDone.Add([this, in] {
+  _lerp->OnDone.AddForever([this, in] {
     if (in) {
       AddTasks(std::exchange(_debts, {}));
     } else if (canvasGroup != nullptr) {

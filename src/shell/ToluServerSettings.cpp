@@ -11,11 +11,6 @@ namespace tolu {
 // Named, not anonymous: a unity build compiles this file together with others of the folder.
 namespace server_settings_detail {
 
-std::optional<std::string>& BaseUrlOverride() {
-  static std::optional<std::string> url;
-  return url;
-}
-
 bool IsHostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.'; }
 
 // "host[:port]" after the scheme.
@@ -112,12 +107,7 @@ ToluServerSettings ToluServerSettings::Load(std::string_view path) {
       platform::Log::Warn(std::string(path) + ": " + read.Error() + "; using the built-in server settings");
     }
   }
-  if (server_settings_detail::BaseUrlOverride()) settings.baseUrl = *server_settings_detail::BaseUrlOverride();
   return settings;
-}
-
-void ToluServerSettings::SetBaseUrlOverride(std::optional<std::string> url) {
-  server_settings_detail::BaseUrlOverride() = std::move(url);
 }
 
 }  // namespace tolu

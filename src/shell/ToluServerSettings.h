@@ -1,9 +1,8 @@
 #pragma once
 // Where the promotion document lives: the config document "config/server" (assets/config/server.json)
 // or set in code. An empty baseUrl means no promotions: the server system then sends nothing. The
-// command line's --promo-url replaces baseUrl for the run.
+// command line's --promo-url replaces baseUrl for the run (the app's context does that).
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,12 +24,8 @@ struct ToluServerSettings {
   static bool Validate(const ToluServerSettings& s, std::string* why);
 
   // The settings in the JSON resource at path (the built-in ones when it is missing, or, with a
-  // logged warning, when it does not fit), with the override's baseUrl when one is set.
+  // logged warning, when it does not fit).
   static ToluServerSettings Load(std::string_view path = "config/server");
-
-  // A baseUrl that replaces the document's in every later Load (the command line's --promo-url);
-  // none removes it. The caller checks it with IsServerUrl first.
-  static void SetBaseUrlOverride(std::optional<std::string> url);
 
   // An absolute http or https URL: the scheme (any case), "://", a host of letters, digits, "-" and
   // "." (or a bracketed IPv6 address), an optional port from 1 to 65535, then an optional path of

@@ -60,7 +60,7 @@ void ToluServerSystem::DownloadModel() {
 
 void ToluServerSystem::RetryDownload() {
   _timerRetry.emplace(std::max(delayRetry, kMinDelayRetry));
-  _timerRetry->OnDone.Add([this] {
+  _timerRetry->OnDone.AddForever([this] {
     _timerRetry.reset();  // the timer is disarmed before OnDone runs, so it may go now
     DownloadModel();
   });

@@ -24,12 +24,12 @@ void ToluTweenPanel::Show(bool flag) {
   if (flag) _viewGroup->Owner().SetActive(true);
   _panelContent->SetAnchoredPosition(from);
   _twShow.emplace(0.0F, 1.0F, Duration);
-  _twShow->OnLerp.Add([this, from, to, control, alphaFrom, alphaTo](float t) {
+  _twShow->OnLerp.AddForever([this, from, to, control, alphaFrom, alphaTo](float t) {
     const float c = std::clamp(t, 0.0F, 1.0F);
     _viewGroup->alpha = alphaFrom + (alphaTo - alphaFrom) * c;
     _panelContent->SetAnchoredPosition(nuvo::NBezierCurve::Quadratic(from, control, to, t));
   });
-  _twShow->OnDone.Add([this, flag] {
+  _twShow->OnDone.AddForever([this, flag] {
     _viewGroup->Owner().SetActive(flag);
     _isShowing = flag;
     _twShow.reset();

@@ -105,9 +105,9 @@ class InterpolationSequence {
   }
   void Bind(TInterpolation& step) {
     step.OnLerp.Clear();
-    step.OnLerp.Add([this](TType value) { OnLerp.Invoke(value); });
+    step.OnLerp.AddForever([this](TType value) { OnLerp.Invoke(value); });
     step.OnDone.Clear();
-    step.OnDone.Add([this] { SetNext(); });
+    step.OnDone.AddForever([this] { SetNext(); });
   }
   // After a move the started steps' listeners still name the old sequence.
   void Rebind() {

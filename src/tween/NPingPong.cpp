@@ -13,8 +13,8 @@ NPingPong::NPingPong(const PingPongOptions& options) : _options(options) {
   // nothing.
   _delaying = _options.Delay > 0.0F;
   _timer.emplace(_delaying ? _options.Delay : _options.Duration);
-  _timer->Progress.Add([this](float p) { OnProgress(p); });
-  _timer->OnDone.Add([this] { OnTimerDone(); });
+  _timer->Progress.AddForever([this](float p) { OnProgress(p); });
+  _timer->OnDone.AddForever([this] { OnTimerDone(); });
 }
 
 NPingPong::~NPingPong() { CallGuard::Kill(_alive); }

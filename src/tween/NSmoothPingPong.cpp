@@ -23,8 +23,8 @@ void NSmoothPingPong::Update(float dt) {
 
 void NSmoothPingPong::StartEntry() {
   _smooth.emplace(_initOptions.Value, _options.From, _options.Duration / 2.0F, _initOptions.Delay);
-  _smooth->OnLerp.Add([this](float v) { Current.Invoke(v); });
-  _smooth->OnDone.Add([this] {
+  _smooth->OnLerp.AddForever([this](float v) { Current.Invoke(v); });
+  _smooth->OnDone.AddForever([this] {
     _smooth.reset();  // the move is calling us, and it touches nothing of itself after this
     StartSwing();
   });
@@ -32,11 +32,11 @@ void NSmoothPingPong::StartEntry() {
 
 void NSmoothPingPong::StartSwing() {
   _pingPong.emplace(_options);
-  _pingPong->Current.Add([this](float v) {
+  _pingPong->Current.AddForever([this](float v) {
     _lastValue = v;
     Current.Invoke(v);
   });
-  _pingPong->OnDone.Add([this] {
+  _pingPong->OnDone.AddForever([this] {
     _pingPong.reset();  // likewise
     StartExit();
   });
@@ -44,8 +44,8 @@ void NSmoothPingPong::StartSwing() {
 
 void NSmoothPingPong::StartExit() {
   _smooth.emplace(_lastValue, _initOptions.Value, _options.Duration / 2.0F, 0.0F);
-  _smooth->OnLerp.Add([this](float v) { Current.Invoke(v); });
-  _smooth->OnDone.Add([this] {
+  _smooth->OnLerp.AddForever([this](float v) { Current.Invoke(v); });
+  _smooth->OnDone.AddForever([this] {
     _smooth.reset();
     OnDone.Invoke();
   });

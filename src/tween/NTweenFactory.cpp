@@ -51,10 +51,10 @@ Vec2Sequence NTweenFactory::ShakeMove(Vec2 initPos, float duration, const std::v
 InterpolationFloat NTweenFactory::BezierMove(const BezierMoveOptions& options) {
   InterpolationFloat tween(0.0F, 1.0F, options.Duration, options.Delay);
   const Vec2 control = (options.From + options.To) * 0.5F + options.ControlPoint;
-  tween.OnLerp.Add([from = options.From, to = options.To, control, curPos = options.CurPos](float v) {
+  tween.OnLerp.AddForever([from = options.From, to = options.To, control, curPos = options.CurPos](float v) {
     if (curPos) curPos(NBezierCurve::Quadratic(from, control, to, v));
   });
-  tween.OnDone.Add([onDone = options.OnDone] {
+  tween.OnDone.AddForever([onDone = options.OnDone] {
     if (onDone) onDone();
   });
   return tween;

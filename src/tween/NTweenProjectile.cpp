@@ -14,7 +14,7 @@ NTweenProjectile& NTweenProjectile::Launch() {
   _lerp.emplace(0.0F, 1.0F, _options.Duration, _options.StartDelay);
   // The listeners keep their own copies of the callbacks: the interpolation keeps its listeners
   // alive while it calls them, so a callback may destroy this projectile or launch it again.
-  _lerp->OnLerp.Add([this, onLaunching = _options.OnLaunching](float t) {
+  _lerp->OnLerp.AddForever([this, onLaunching = _options.OnLaunching](float t) {
     const float c = std::clamp(t, 0.0F, 1.0F);
     const float h = t - 0.5F;
     const Options& o = _options;
@@ -22,13 +22,13 @@ NTweenProjectile& NTweenProjectile::Launch() {
     _curPos = {o.From.x + (o.To.x - o.From.x) * c, o.From.y + (o.To.y - o.From.y) * c + arc};
     if (onLaunching) onLaunching(LaunchEv{_curPos, t});
   });
-  _lerp->OnDone.Add([this, onDone = _options.OnDone] {
+  _lerp->OnDone.AddForever([this, onDone = _options.OnDone] {
     _isLaunching = false;
     _lerp.reset();  // the interpolation is calling us, and it touches nothing of itself after this
     if (onDone) onDone();
   });
   // Without a delay the interpolation fired its OnStart in its constructor, before this listener.
-  _lerp->OnStart.Add([onStart = _options.OnStart] {
+  _lerp->OnStart.AddForever([onStart = _options.OnStart] {
     if (onStart) onStart();
   });
   return *this;

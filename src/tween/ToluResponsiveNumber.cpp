@@ -21,8 +21,8 @@ void ToluResponsiveNumber::CountTo(long long target) {
   // Set(v) is Add(v - current); both go through the sum in 64 bits so that neither overflows.
   const int to = static_cast<int>(std::clamp<long long>(target, INT_MIN, INT_MAX));
   _lerper.emplace(_timing, CurrentValue.Value, to, true);  // a running count ends silently
-  _lerper->OnLerp.Add([this](int v) { CurrentValue.Next(v); });
-  _lerper->OnDone.Add([this] { _lerper.reset(); });
+  _lerper->OnLerp.AddForever([this](int v) { CurrentValue.Next(v); });
+  _lerper->OnDone.AddForever([this] { _lerper.reset(); });
 }
 
 void ToluResponsiveNumber::Update(float dt) {

@@ -97,7 +97,7 @@ TEST_F(ExecutableTest, BadInputEndsWithOneLineAndStatusTwoAndWritesNothing) {
   };
   const Case cases[] = {
       {"--bogus", "--help"},
-      {"--scene Nope", "unknown scene 'Nope' (known: Splash, Menu, Select, Game, Sandbox, Boot, Empty, CharList, CharBuilder)"},
+      {"--scene Nope", "unknown scene 'Nope' (known: Splash, Menu, Select, Game, Sandbox, Empty, CharList, CharBuilder)"},
       {"--size 12x", "--size: '12x' is not WxH"},
       {"--size 0x100", "--size: '0x100' is not WxH"},
       {"--seed -1", "--seed: '-1' is not a whole number"},

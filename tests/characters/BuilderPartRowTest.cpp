@@ -35,7 +35,7 @@ TEST_F(BuilderPartRowTest, RowIsCentredAndOpensWithTheFirstPartSelected) {
   EXPECT_FALSE(row.Items()[1]->colorPart->Owner().ActiveSelf()) << "a part without colours has no extension";
 
   std::vector<std::string> tapped;
-  row.OnTapBtn.Add([&](TChBuilderUIPartBtn& b) { tapped.push_back(b.Id()); });
+  row.OnTapBtn.AddForever([&](TChBuilderUIPartBtn& b) { tapped.push_back(b.Id()); });
   row.SetDefaultActiveItem();
   Run(0.2F);
   EXPECT_EQ(tapped, std::vector<std::string>{"head"});
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BuilderPartRowTest, ExtensionSwitchesToColourModeAndTheBodyBack) {
   auto& row = Row();
   std::vector<bool> colourModes;
-  row.OnTapBtn.Add([&](TChBuilderUIPartBtn& b) { colourModes.push_back(b.IsColorSelected()); });
+  row.OnTapBtn.AddForever([&](TChBuilderUIPartBtn& b) { colourModes.push_back(b.IsColorSelected()); });
   row.SetDefaultActiveItem();
   TChBuilderUIPartBtn& head = *row.Items()[0];
   head.colorPart->OnTap.Invoke();

@@ -82,8 +82,8 @@ TEST_F(BuilderPickerTest, SliderFollowsThePointerAndClampsAtBothEnds) {
     slider.SetData(range, 0.5F);
     std::vector<float> values;
     std::vector<platform::Color> colours;
-    slider.OnChangeValue.Add([&](float v) { values.push_back(v); });
-    slider.OnChangeColor.Add([&](platform::Color col) { colours.push_back(col); });
+    slider.OnChangeValue.AddForever([&](float v) { values.push_back(v); });
+    slider.OnChangeColor.AddForever([&](platform::Color col) { colours.push_back(col); });
     const bool horizontal = c.direction == H;
     // The pointer comes down in the middle, is dragged to the place and released there.
     platform::PointerEventData e;
@@ -120,7 +120,7 @@ TEST_F(BuilderPickerTest, ColoursGoToThePartAtOnceAndRangesReopenAtTheirLastValu
   const cb::CharPartSelectionModel& hair = controller->config->partModels[0];
   cb::CharacterPartModelPtr part = model->GetPart("hair");  // black at 0.2
   std::vector<platform::Color> changes;
-  picker.OnChange.Add([&](platform::Color c) { changes.push_back(c); });
+  picker.OnChange.AddForever([&](platform::Color c) { changes.push_back(c); });
 
   picker.SetModel(&hair, part);
   ASSERT_EQ(picker.ActiveItems().size(), 2U);
@@ -210,7 +210,7 @@ TEST_F(BuilderPickerTest, PartPickerMarksThePartsVariantAndReportsAnother) {
   picker.parentItem = &Make("Grid", &obj);
   picker.InitObject(*controller);
   std::vector<std::string> chosen;
-  picker.OnChange.Add([&](const std::string& s) { chosen.push_back(s); });
+  picker.OnChange.AddForever([&](const std::string& s) { chosen.push_back(s); });
 
   cb::CharacterPartModelPtr eyes = model->GetPart("eyes");
   eyes->spriteId = "b";

@@ -46,8 +46,8 @@ class TalkingTest : public ::testing::Test {
  protected:
   void Make(std::vector<TalkingData> data) {
     talk = std::make_unique<ToluTalkingController>(std::move(data), &sfx);
-    talk->OnChangeSprite.Add([this](const platform::SpritePtr& s) { shown += s ? s->Name() : "-"; });
-    talk->OnDone.Add([this] { ++done; });
+    talk->OnChangeSprite.AddForever([this](const platform::SpritePtr& s) { shown += s ? s->Name() : "-"; });
+    talk->OnDone.AddForever([this] { ++done; });
   }
   // Steps t seconds in 0.01 s frames.
   void Run(float t) {
@@ -100,7 +100,7 @@ TEST_F(TalkingTest, DurationsAreDrawnAfreshEachTimeAFrameShows) {
   talk = std::make_unique<ToluTalkingController>(
       std::vector<TalkingData>{{"hm", "t", {{Letter('a'), nuvo::RangeData(0.1F, 0.3F)}}}}, &sfx);
   int ended = 0;
-  talk->OnDone.Add([&] { ++ended; });
+  talk->OnDone.AddForever([&] { ++ended; });
   std::vector<int> frames;
   for (int i = 0; i < 20; ++i) {
     talk->Play("hm");
@@ -156,7 +156,7 @@ TEST_F(TalkingTest, APhraseWithoutFramesEndsAtOnceAndASilentControllerStillTalks
 
   ToluTalkingController silent({Phrase("hello", "greetings", "ab")}, nullptr);
   std::string frames;
-  silent.OnChangeSprite.Add([&](const platform::SpritePtr& s) { frames += s->Name(); });
+  silent.OnChangeSprite.AddForever([&](const platform::SpritePtr& s) { frames += s->Name(); });
   EXPECT_TRUE(silent.PlayRandomByTag("greetings"));
   for (int i = 0; i < 30; ++i) silent.Update(0.01F);
   EXPECT_EQ(frames, "ab");
@@ -164,7 +164,7 @@ TEST_F(TalkingTest, APhraseWithoutFramesEndsAtOnceAndASilentControllerStillTalks
 
 TEST_F(TalkingTest, AHandlerMayStartAnotherPhraseFromTheEnd) {
   Make({Phrase("one", "t", "a"), Phrase("two", "t", "b")});
-  talk->OnDone.Add([this] {
+  talk->OnDone.AddForever([this] {
     if (done == 1) talk->Play("two");
   });
   talk->Play("one");

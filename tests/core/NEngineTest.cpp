@@ -40,7 +40,7 @@ class JournalSystem : public platform::Component, public ISystem, public ISettin
     journal->push_back(tag + ".Start");
     EXPECT_EQ(&engine, NEngine::Instance());
     seenAtStart = Find();
-    engine.OnStarted.Add([this] { journal->push_back(tag + ".Started"); });
+    engine.OnStarted.AddForever([this] { journal->push_back(tag + ".Started"); });
   }
   void UpdateSystem(float dt) override {
     ++updates;

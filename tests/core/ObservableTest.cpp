@@ -87,7 +87,7 @@ class NConditionalTest : public ::testing::Test {
   std::vector<std::string> nexts;
 
   void SetUp() override {
-    cond.OnChange.Add([this] { ++changes; });
+    cond.OnChange.AddForever([this] { ++changes; });
     for (std::size_t i = 0; i < cond.Values.size(); ++i)
       cond.Values[i].Subscribe([this, i](int v) { nexts.push_back(std::to_string(i) + "=" + std::to_string(v)); });
   }

@@ -29,7 +29,7 @@ class Controller : public platform::Component, public ISceneController {
     starter = &s;
     journal->push_back(tag + ".Init");
     // Work that waits for every controller goes on the scene-started callback.
-    s.OnStartSceneController().Add([this](ISceneStarter&) { journal->push_back(tag + ".Started"); });
+    s.OnStartSceneController().AddForever([this](ISceneStarter&) { journal->push_back(tag + ".Started"); });
   }
 };
 class AudioController : public Controller, public IAudio {};

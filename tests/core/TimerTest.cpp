@@ -75,9 +75,9 @@ TEST(Timer, ZeroLengthHasNoNaNPercentage) {
 struct Journal {
   std::vector<std::string> lines;
   void Watch(ObservableTimer& t) {
-    t.Progress.Add([this](float p) { lines.push_back("p" + std::to_string(static_cast<int>(std::lround(p * 100.0F)))); });
-    t.OnDone.Add([this] { lines.push_back("done"); });
-    t.OnReset.Add([this] { lines.push_back("reset"); });
+    t.Progress.AddForever([this](float p) { lines.push_back("p" + std::to_string(static_cast<int>(std::lround(p * 100.0F)))); });
+    t.OnDone.AddForever([this] { lines.push_back("done"); });
+    t.OnReset.AddForever([this] { lines.push_back("reset"); });
   }
 };
 
@@ -98,7 +98,7 @@ TEST(ObservableTimer, OnDoneMayRearmAndTheRemainderIsDropped) {
   ObservableTimer t(1.0F);
   Journal j;
   j.Watch(t);
-  t.OnDone.Add([&t] { t.Reset(); });
+  t.OnDone.AddForever([&t] { t.Reset(); });
   t.UpdateTimer(0.7F);
   EXPECT_FALSE(t.UpdateTimer(0.7F));  // done at 1.4; the 0.4 past the length is not carried over
   EXPECT_TRUE(t.IsArmed());
@@ -122,7 +122,7 @@ TEST(ObservableTimer, ResetRearmsWithTheStoredOrANewLength) {
 TEST(ObservableTimer, TheOwnerMayClearItFromOnDone) {
   std::optional<ObservableTimer> delay(std::in_place, 0.5F);
   int done = 0;
-  delay->OnDone.Add([&] {
+  delay->OnDone.AddForever([&] {
     ++done;
     delay.reset();
   });
@@ -135,11 +135,11 @@ TEST(ObservableTimer, ReplacedFromItsLastProgressTheOldOnDoneIsNotRaisedOnTheNew
   std::optional<ObservableTimer> t(std::in_place, 1.0F);
   int oldDone = 0;
   int newDone = 0;
-  t->OnDone.Add([&] { ++oldDone; });
-  t->Progress.Add([&](float p) {
+  t->OnDone.AddForever([&] { ++oldDone; });
+  t->Progress.AddForever([&](float p) {
     if (p < 1.0F) return;
     t.emplace(5.0F);
-    t->OnDone.Add([&] { ++newDone; });
+    t->OnDone.AddForever([&] { ++newDone; });
   });
   EXPECT_FALSE(t->UpdateTimer(1.5F));
   EXPECT_EQ(oldDone, 0);
@@ -210,7 +210,7 @@ TEST(ToluScheduler, RaisesOnResetEveryIntervalDroppingTheRemainder) {
   tolu::ToluScheduler scheduler(1.0F);
   std::vector<int> resets;
   int tick = 0;
-  scheduler.OnReset.Add([&] { resets.push_back(tick); });
+  scheduler.OnReset.AddForever([&] { resets.push_back(tick); });
   for (tick = 1; tick <= 15; ++tick) scheduler.Tick(0.25F);
   // 1.0 s is not past the interval yet; 1.25 s is, and the next interval starts from 0.
   EXPECT_EQ(resets, (std::vector<int>{5, 10, 15}));

@@ -37,8 +37,8 @@ class TimeTrackerTest : public ::testing::Test {
     tracker->Progress.Subscribe([this](const ProgressEv& ev) {
       log.push_back("p" + std::to_string(ev.Duration) + "/" + std::to_string(static_cast<int>(ev.Percentage * 100.0F)));
     });
-    tracker->OnChangeStep.Add([this](int idx) { log.push_back("step" + std::to_string(idx)); });
-    tracker->OnDone.Add([this] { log.push_back("done"); });
+    tracker->OnChangeStep.AddForever([this](int idx) { log.push_back("step" + std::to_string(idx)); });
+    tracker->OnDone.AddForever([this] { log.push_back("done"); });
     return *tracker;
   }
   int Count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
@@ -55,7 +55,7 @@ TEST_F(TimeTrackerTest, SingleStepCountsDownAndEndsOnTheTickThatReachesIt) {
     if (durations.empty() || durations.back() != ev.Duration) durations.push_back(ev.Duration);
   });
   int doneTick = 0;
-  t.OnDone.Add([&] { doneTick = static_cast<int>(remaining.size()); });
+  t.OnDone.AddForever([&] { doneTick = static_cast<int>(remaining.size()); });
   for (int i = 0; i < 130; ++i) t.Tick(0.5F);
 
   EXPECT_EQ(Count("done"), 1);
@@ -198,7 +198,7 @@ TEST_F(TimeTrackerTest, OptionsDerivedValues) {
 
 TEST_F(TimeTrackerTest, AHandlerMayDestroyTheTracker) {
   Make({.Steps = {1, 1}});
-  tracker->OnChangeStep.Add([this](int) { tracker.reset(); });
+  tracker->OnChangeStep.AddForever([this](int) { tracker.reset(); });
   tracker->Tick(1.5F);
   EXPECT_FALSE(tracker.has_value());
   EXPECT_EQ(Count("step1"), 1);

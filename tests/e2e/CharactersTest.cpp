@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "characters/CharacterModel.h"
 #include "characters/TChBuilderController.h"
 #include "characters/TChBuilderDataSystem.h"
@@ -74,21 +74,6 @@ constexpr int kCharsFinger = 0;
 
 int CharsFrames(float seconds) { return static_cast<int>(std::lround(seconds / kCharsDt)); }
 
-// A scene of the game's table, or, until the table has it, the same scene carrying an engine with
-// the game's systems and the character data system.
-void CharsRegisterMissing(platform::SceneManager& scenes, const char* name, int buildIndex,
-                          void (*build)(platform::Scene&)) {
-  if (scenes.HasScene(name)) return;
-  scenes.Register(name, buildIndex, [build](platform::Scene& scene) {
-    std::vector<platform::TemplatePtr> systems = app::SystemTemplates();
-    bool hasCharacters = false;
-    for (const platform::TemplatePtr& t : systems) hasCharacters = hasCharacters || t->name == "TChBuilderDataSystem";
-    if (!hasCharacters) systems.push_back(cb::TChBuilderDataSystem::Template());
-    scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = std::move(systems);
-    build(scene);
-  });
-}
-
 class CharactersTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -96,16 +81,15 @@ class CharactersTest : public ::testing::Test {
     platform::RegisterImageLoaders();
     platform::RegisterAudioLoaders();
     platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-    std::vector<std::string> errors;
-    ASSERT_TRUE(app::LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
   }
   void SetUp() override {
     dataDir = data.Path();
     platform::DataFolder::SetOverride(dataDir);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(game.LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
   }
   void TearDown() override {
     application.reset();
-    app::SetGameLaunch({});
     platform::DataFolder::SetOverride({});
   }
 
@@ -122,12 +106,8 @@ class CharactersTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(application->Open(std::move(owned), settings, &error)) << error;
     ASSERT_TRUE(backend->EnableDrawing(&error)) << error;
-    app::RegisterScenes(application->Scenes());
-    CharsRegisterMissing(application->Scenes(), content::kCharListScene, 20,
-                         [](platform::Scene& s) { content::BuildCharList(s); });
-    CharsRegisterMissing(application->Scenes(), content::kCharBuilderScene, 21,
-                         [](platform::Scene& s) { content::BuildCharBuilder(s); });
-    ASSERT_TRUE(application->Scenes().LoadSceneNow(first));
+    game.RegisterScenes(application->Scenes());
+    ASSERT_TRUE(game.Start(application->Scenes(), first));
     Step();
     loader = nuvo::NEngine::Instance()->GetSystem<tolu::ToluSceneLoader>();
     characters = nuvo::NEngine::Instance()->GetSystem<cb::TChBuilderDataSystem>();
@@ -228,6 +208,7 @@ class CharactersTest : public ::testing::Test {
 
   lktest::TempFolder data;
   fs::path dataDir;
+  app::GameContext game;  // before the app, whose scene builders refer to it
   std::unique_ptr<platform::App> application;
   platform::HeadlessBackend* backend = nullptr;
   tolu::ToluSceneLoader* loader = nullptr;

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "ads/TBQAdSystem.h"
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "content/SplashScene.h"
 #include "content/kitchen/GameScene.h"
 #include "content/menu/MenuScene.h"
@@ -114,14 +114,14 @@ class FlowTest : public test_support::HeadlessGameTest {
   // build, as the game starts. No bot plays: every tap is the test's.
   void Open() {
     OpenApp(1920, 1080, 20261224);
-    app::RegisterScenes(application.Scenes());
+    game.RegisterScenes(application.Scenes());
     app::GameLaunch launch;
     launch.quit = [this] { application.RequestQuit(); };
-    app::SetGameLaunch(std::move(launch));
+    game.SetLaunch(std::move(launch));
     platform::LinkOpener::Reset();
     platform::LinkOpener::SetRecording(true);
     sceneLoads = application.Scenes().OnSceneLoaded.Add([this](platform::Scene&) { ++loads; });
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kSplashScene));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kSplashScene));
     ASSERT_EQ(ActiveScene().BuildIndex(), 0);
     Step();
     sys = nuvo::NEngine::Instance()->GetSystem<TKMSystem>();

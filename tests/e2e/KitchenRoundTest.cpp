@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "content/kitchen/GameScene.h"
 #include "content/kitchen/KitchenAutoPlayer.h"
 #include "core/NEngine.h"
@@ -166,8 +166,6 @@ class KitchenRoundTest : public ::testing::Test {
     platform::RegisterImageLoaders();
     platform::RegisterAudioLoaders();
     platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-    std::vector<std::string> errors;
-    ASSERT_TRUE(app::LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
   }
 
   void SetUp() override {
@@ -179,10 +177,11 @@ class KitchenRoundTest : public ::testing::Test {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     platform::DataFolder::SetOverride(dataDir);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(game.LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
   }
 
   void TearDown() override {
-    app::SetGameLaunch({});  // the launch holds callbacks into this fixture
     platform::DataFolder::SetOverride({});
     fs::remove_all(dataDir);
   }
@@ -199,7 +198,7 @@ class KitchenRoundTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(application.Open(std::move(owned), settings, &error)) << error;
     application.SetInputDispatcher([this](const InputEvent& e) { Deliver(e); });
-    app::RegisterScenes(application.Scenes());
+    game.RegisterScenes(application.Scenes());
     app::GameLaunch launch;
     launch.cuisine = cuisine;
     launch.autoplay = autoplay;
@@ -210,9 +209,9 @@ class KitchenRoundTest : public ::testing::Test {
       backend->Input().Push(e);
     };
     launch.quit = [this] { application.RequestQuit(); };
-    app::SetGameLaunch(std::move(launch));
+    game.SetLaunch(std::move(launch));
     sceneLoads = application.Scenes().OnSceneLoaded.Add([this](platform::Scene&) { reloaded = true; });
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kGameScene));
     Bind();
   }
 
@@ -372,6 +371,7 @@ class KitchenRoundTest : public ::testing::Test {
   }
 
   fs::path dataDir;
+  app::GameContext game;  // before the app, whose scene builders refer to it
   platform::App application;
   platform::HeadlessBackend* backend = nullptr;
   TKMGameController* controller = nullptr;

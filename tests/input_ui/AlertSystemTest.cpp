@@ -69,7 +69,7 @@ class AlertSystemTest : public testing::Test {
 
 TEST_F(AlertSystemTest, ListenersAreDroppedAtASceneChangeAndTheNewViewListensAgain) {
   int heard = 0;
-  alerts->OnShow.Add([&heard](const ShowOptions&) { ++heard; });
+  alerts->OnShow.AddForever([&heard](const ShowOptions&) { ++heard; });
   alerts->Show({"Hi", "First scene", {"OK", {}}, {}});
   EXPECT_EQ(heard, 1);
   EXPECT_TRUE(firstView->IsShowing()) << "the first scene's load did not drop its view";

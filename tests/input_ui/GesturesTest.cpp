@@ -57,16 +57,16 @@ class GestureTest : public lktest::PointerFixture {
     PointerFixture::SetUp();
     area = &UiBox("Area", 400, 300, 400, 400);
     gesture = std::make_unique<CGestureHandler>(*area);
-    gesture->OnTapListeners.Add([this](Vec2 p) { journal.push_back("tap " + Str(p)); });
+    gesture->OnTapListeners.AddForever([this](Vec2 p) { journal.push_back("tap " + Str(p)); });
     auto swipe = [this](const char* what) {
       return [this, what](const SwipeEventData& s) { journal.push_back(std::string(what) + " " + Str(s.Delta)); };
     };
-    gesture->OnStartSwipeListeners.Add(swipe("start-swipe"));
-    gesture->OnSwipingListeners.Add(swipe("swiping"));
-    gesture->OnEndSwipeListeners.Add(swipe("end-swipe"));
-    gesture->OnStartPressListeners.Add([this] { journal.push_back("start-press"); });
-    gesture->OnPressingListeners.Add([this](float dt) { pressing.push_back(dt); });
-    gesture->OnEndPressListeners.Add([this](float total) { ends.push_back(total); });
+    gesture->OnStartSwipeListeners.AddForever(swipe("start-swipe"));
+    gesture->OnSwipingListeners.AddForever(swipe("swiping"));
+    gesture->OnEndSwipeListeners.AddForever(swipe("end-swipe"));
+    gesture->OnStartPressListeners.AddForever([this] { journal.push_back("start-press"); });
+    gesture->OnPressingListeners.AddForever([this](float dt) { pressing.push_back(dt); });
+    gesture->OnEndPressListeners.AddForever([this](float total) { ends.push_back(total); });
   }
 
   SceneObject* area = nullptr;
@@ -132,7 +132,7 @@ TEST_F(GestureTest, APressNobodyListenedToIsNotAddedToTheNext) {
   quiet.UpdateHandler(0.7F);
   Up(100, 100);
   std::vector<float> totals;
-  quiet.OnEndPressListeners.Add([&](float t) { totals.push_back(t); });
+  quiet.OnEndPressListeners.AddForever([&](float t) { totals.push_back(t); });
   Down(100, 100);
   quiet.UpdateHandler(0.2F);
   Up(100, 100);
@@ -160,7 +160,7 @@ TEST_F(GestureTest, AHandlerAndItsHubMayDieInEitherOrder) {
 
 TEST_F(GestureTest, ASwipeListenerMayDestroyTheHandler) {
   gesture->SetDraggable();
-  gesture->OnEndSwipeListeners.Add([this](const SwipeEventData&) { gesture.reset(); });
+  gesture->OnEndSwipeListeners.AddForever([this](const SwipeEventData&) { gesture.reset(); });
   Down(400, 300);
   Move(450, 300);
   Up(450, 300);
@@ -176,8 +176,8 @@ TEST_F(GestureTest, ATapHandlerRelaysTapsAndAssigningListenersAddsThem) {
 
   journal.clear();
   nuvo::OnTap more;
-  more.Add([this](Vec2) { journal.push_back("second"); });
-  more.Add([this](Vec2) { journal.push_back("third"); });
+  more.AddForever([this](Vec2) { journal.push_back("second"); });
+  more.AddForever([this](Vec2) { journal.push_back("third"); });
   tap.SetOnTapListeners(std::move(more));
   Tap(110, 100);
   EXPECT_EQ(journal, (Journal{"first 110,100", "second", "third"}));
@@ -196,9 +196,9 @@ class TouchSurfaceTest : public lktest::PointerFixture {
         journal.push_back(std::string(what) + " " + std::to_string(t.PointerId()) + " " + Str(t.ScreenPos()));
       };
     };
-    surface->OnStartTouch.Add(note("start"));
-    surface->OnMovingTouch.Add(note("moving"));
-    surface->OnEndTouch.Add(note("end"));
+    surface->OnStartTouch.AddForever(note("start"));
+    surface->OnMovingTouch.AddForever(note("moving"));
+    surface->OnEndTouch.AddForever(note("end"));
   }
 
   // A listener on a rectangle centred at (x, y), w x h pixels, that takes no presses itself.
@@ -210,10 +210,10 @@ class TouchSurfaceTest : public lktest::PointerFixture {
     auto note = [this, name](const char* what) {
       return [this, name, what](const Touch&) { journal.push_back(std::string(name) + " " + what); };
     };
-    l.OnStartTouch.Add(note("start"));
-    l.OnEndTouch.Add(note("end"));
-    l.OnEndTouchInside.Add(note("inside"));
-    l.OnEndTouchOutside.Add(note("outside"));
+    l.OnStartTouch.AddForever(note("start"));
+    l.OnEndTouch.AddForever(note("end"));
+    l.OnEndTouchInside.AddForever(note("inside"));
+    l.OnEndTouchOutside.AddForever(note("outside"));
     return l;
   }
 

@@ -73,10 +73,10 @@ class ScreenManagerTest : public testing::Test {
     _m.LoadSceneNow("S");
   }
   void Init() {
-    manager->OnShow.Add([this](const ShowEv& e) {
+    manager->OnShow.AddForever([this](const ShowEv& e) {
       log.push_back((e.IsWillShow() ? "WillShow " : "DidShow ") + e.ScreenId);
     });
-    manager->OnHide.Add([this](const HideEv& e) {
+    manager->OnHide.AddForever([this](const HideEv& e) {
       log.push_back((e.IsWillHide() ? "WillHide " : "DidHide ") + e.ScreenId);
     });
     manager->InitScreenManager(nullptr);

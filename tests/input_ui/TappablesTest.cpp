@@ -29,10 +29,10 @@ using platform::Vec3;
 class TappablesTest : public lktest::PointerFixture {
  protected:
   void Record(NTappable& t) {
-    t.OnStartTap.Add([this](const PointerEventData&) { journal.push_back("start"); });
-    t.OnEndInside.Add([this](const PointerEventData&) { journal.push_back("inside"); });
-    t.OnEndOutside.Add([this](const PointerEventData&) { journal.push_back("outside"); });
-    t.OnEndTap.Add([this](const PointerEventData&) { journal.push_back("end"); });
+    t.OnStartTap.AddForever([this](const PointerEventData&) { journal.push_back("start"); });
+    t.OnEndInside.AddForever([this](const PointerEventData&) { journal.push_back("inside"); });
+    t.OnEndOutside.AddForever([this](const PointerEventData&) { journal.push_back("outside"); });
+    t.OnEndTap.AddForever([this](const PointerEventData&) { journal.push_back("end"); });
   }
   // A button of 100 x 100 pixels at the screen's centre with its press feedback.
   NTappableUI& Button() {
@@ -62,7 +62,7 @@ TEST_F(TappablesTest, ATappableIgnoresPressesUntilInitialised) {
 TEST_F(TappablesTest, AButtonShrinksWhileHeldAndItsActionRunsBeforeTheScaleIsRestored) {
   NTappableUI& b = Button();
   b.InitTappable(camera);
-  b.OnEndInside.Add(
+  b.OnEndInside.AddForever(
       [&](const PointerEventData&) { journal.push_back("action at " + std::to_string(Scale(b).x).substr(0, 4)); });
   Down(400, 300);
   EXPECT_EQ(Scale(b), Vec3(0.95F, 0.95F, 0.5F));
@@ -178,13 +178,13 @@ class DraggableTest : public lktest::PointerFixture {
     drag = &r.Owner().AddComponent<NDraggable>().InitDraggable(camera);
     drag->offset = {0.5F, -1};
     drag->IsFocus.Subscribe([this](const bool& f) { journal.push_back(f ? "focus" : "unfocus"); });
-    drag->OnDragStart.Add([this](const PointerEventData&) { journal.push_back("drag-start"); });
-    drag->OnDragging.Add([this](Vec2 p) {
+    drag->OnDragStart.AddForever([this](const PointerEventData&) { journal.push_back("drag-start"); });
+    drag->OnDragging.AddForever([this](Vec2 p) {
       positions.push_back(p);
       journal.push_back("dragging");
     });
-    drag->OnDragEnd.Add([this](const PointerEventData&) { journal.push_back("drag-end"); });
-    drag->OnUnfocus.Add([this](bool dragged) { journal.push_back(dragged ? "lost after drag" : "lost"); });
+    drag->OnDragEnd.AddForever([this](const PointerEventData&) { journal.push_back("drag-end"); });
+    drag->OnUnfocus.AddForever([this](bool dragged) { journal.push_back(dragged ? "lost after drag" : "lost"); });
   }
   NDraggable* drag = nullptr;
   std::vector<Vec2> positions;

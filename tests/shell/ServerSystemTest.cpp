@@ -167,17 +167,12 @@ TEST(ToluServerSettings, AddressesAreCheckedBeforeUse) {
   EXPECT_EQ(ToluServerSettings::JoinUrl("http://a.org", "promo.json"), "http://a.org/promo.json");
 }
 
-TEST(ToluServerSettings, TheShippedDocumentSwitchesPromotionsOffUnlessTheCommandLineNamesAServer) {
+TEST(ToluServerSettings, TheShippedDocumentSwitchesPromotionsOff) {
   platform::Resources::SetRoot(LK_SOURCE_ASSETS);
   const ToluServerSettings shipped = ToluServerSettings::Load();
   EXPECT_TRUE(shipped.baseUrl.empty());
   EXPECT_EQ(shipped.modelName, "promo.json");
   EXPECT_GE(shipped.delayRetry, 0.5F);
-
-  ToluServerSettings::SetBaseUrlOverride("http://127.0.0.1:8000");
-  EXPECT_EQ(ToluServerSettings::Load().baseUrl, "http://127.0.0.1:8000");
-  ToluServerSettings::SetBaseUrlOverride(std::nullopt);
-  EXPECT_TRUE(ToluServerSettings::Load().baseUrl.empty());
 
   // The sample document served from assets/promo reads as a model.
   const auto sample = platform::Resources::LoadJson("promo/promo");

@@ -1,27 +1,24 @@
 #pragma once
-// The headless scene fixture with the game's own data loaded (app::LoadGameData), for tests that run
-// the game's scenes as the app registers them.
+// The headless scene fixture with the game's own context (its data loaded), for tests that run the
+// game's scenes as the app registers them. Each test builds its own context and drops it.
 
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "support/HeadlessScene.h"
 
 namespace test_support {
 
 class HeadlessGameTest : public HeadlessSceneTest {
  protected:
-  static void SetUpTestSuite() {
-    HeadlessSceneTest::SetUpTestSuite();
+  void SetUp() override {
+    HeadlessSceneTest::SetUp();
     std::vector<std::string> errors;
-    ASSERT_TRUE(app::LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
+    ASSERT_TRUE(game.LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
   }
 
-  void TearDown() override {
-    app::SetGameLaunch({});  // the launch holds callbacks into the fixture
-    HeadlessSceneTest::TearDown();
-  }
+  app::GameContext game;
 };
 
 }  // namespace test_support

@@ -23,8 +23,8 @@ TEST(InterpolationSequence, PlaysStepsInOrderAndFinishesOnce) {
   FloatSequence seq(TwoSteps());
   std::vector<float> values;
   int dones = 0;
-  seq.OnLerp.Add([&](float v) { values.push_back(v); });
-  seq.OnDone.Add([&] { ++dones; });
+  seq.OnLerp.AddForever([&](float v) { values.push_back(v); });
+  seq.OnDone.AddForever([&] { ++dones; });
 
   std::vector<bool> results;
   for (int i = 0; i < 8; ++i) results.push_back(seq.Update(0.4F));
@@ -47,8 +47,8 @@ TEST(InterpolationSequence, PingPongLegsReportEachTurnTwice) {
   FloatSequence seq(std::move(legs));
   std::vector<float> values;
   std::vector<std::size_t> doneAfter;
-  seq.OnLerp.Add([&](float v) { values.push_back(v); });
-  seq.OnDone.Add([&] { doneAfter.push_back(values.size()); });
+  seq.OnLerp.AddForever([&](float v) { values.push_back(v); });
+  seq.OnDone.AddForever([&] { doneAfter.push_back(values.size()); });
   for (int i = 0; i < 11; ++i) seq.Update(0.25F);
   EXPECT_EQ(values, (std::vector<float>{0.25F, 0.5F, 0.75F, 1.0F, 1.0F, 0.75F, 0.5F, 0.25F, 0.0F, 0.0F}));
   EXPECT_EQ(doneAfter, (std::vector<std::size_t>{10}));
@@ -59,9 +59,9 @@ TEST(InterpolationSequence, TakesOverTheStepsCallbacksButKeepsTheirStart) {
   int stepLerps = 0;
   int stepDones = 0;
   int secondStarts = 0;
-  steps[1].OnLerp.Add([&](float) { ++stepLerps; });
-  steps[1].OnDone.Add([&] { ++stepDones; });
-  steps[1].OnStart.Add([&] { ++secondStarts; });
+  steps[1].OnLerp.AddForever([&](float) { ++stepLerps; });
+  steps[1].OnDone.AddForever([&] { ++stepDones; });
+  steps[1].OnStart.AddForever([&] { ++secondStarts; });
   FloatSequence seq(std::move(steps));
   for (int i = 0; i < 6; ++i) seq.Update(0.5F);
   EXPECT_EQ(stepLerps, 0);
@@ -74,7 +74,7 @@ TEST(InterpolationSequence, AStepsDelayAndRepeatStillApply) {
   steps.emplace_back(Timing(1.0F, 0.5F, Easing::Linear, 1), 0.0F, 1.0F, false);
   FloatSequence seq(std::move(steps));
   std::vector<float> values;
-  seq.OnLerp.Add([&](float v) { values.push_back(v); });
+  seq.OnLerp.AddForever([&](float v) { values.push_back(v); });
   for (int i = 0; i < 8; ++i) seq.Update(0.6F);
   // delay ends | 0.6, wrap 0 | 0.6, end 1
   ASSERT_EQ(values.size(), 4U);
@@ -89,7 +89,7 @@ TEST(InterpolationSequence, AnEmptyListIsDoneAtOnce) {
 
   FloatSequence later({}, false);
   int dones = 0;
-  later.OnDone.Add([&] { ++dones; });
+  later.OnDone.AddForever([&] { ++dones; });
   EXPECT_TRUE(later.Update(0.1F));  // not started, so not done either; nothing to step
   later.Start();
   EXPECT_EQ(dones, 1);
@@ -100,8 +100,8 @@ TEST(InterpolationSequence, StartReplaysFromTheFirstStep) {
   FloatSequence seq(TwoSteps());
   std::vector<float> values;
   int dones = 0;
-  seq.OnLerp.Add([&](float v) { values.push_back(v); });
-  seq.OnDone.Add([&] { ++dones; });
+  seq.OnLerp.AddForever([&](float v) { values.push_back(v); });
+  seq.OnDone.AddForever([&] { ++dones; });
   for (int i = 0; i < 6; ++i) seq.Update(0.6F);
   EXPECT_EQ(dones, 1);
   values.clear();
@@ -115,7 +115,7 @@ TEST(InterpolationSequence, StartReplaysFromTheFirstStep) {
 TEST(InterpolationSequence, AnOwnerMayDropItFromOnDone) {
   auto field = std::make_unique<FloatSequence>(TwoSteps());
   int dones = 0;
-  field->OnDone.Add([&] {
+  field->OnDone.AddForever([&] {
     ++dones;
     field.reset();  // destroys the step whose Run is still on the stack
   });
@@ -127,11 +127,11 @@ TEST(InterpolationSequence, AnOwnerMayDropItFromOnDone) {
 TEST(InterpolationSequence, MovingPointsTheStepsAtTheNewSequence) {
   FloatSequence a(TwoSteps());
   std::vector<float> values;
-  a.OnLerp.Add([&](float v) { values.push_back(v); });
+  a.OnLerp.AddForever([&](float v) { values.push_back(v); });
   a.Update(0.5F);
   FloatSequence b(std::move(a));
   int dones = 0;
-  b.OnDone.Add([&] { ++dones; });
+  b.OnDone.AddForever([&] { ++dones; });
   for (int i = 0; i < 6; ++i) b.Update(0.5F);
   EXPECT_EQ(values, (std::vector<float>{0.5F, 1.0F, 1.0F, 2.0F, 3.0F, 3.0F}));
   EXPECT_EQ(dones, 1);

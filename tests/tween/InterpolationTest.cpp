@@ -22,9 +22,9 @@ struct Recorder {
   int dones = 0;
 
   explicit Recorder(InterpolationBase<float>& tween) {
-    tween.OnLerp.Add([this](float v) { values.push_back(v); });
-    tween.OnStart.Add([this] { ++starts; });
-    tween.OnDone.Add([this] { ++dones; });
+    tween.OnLerp.AddForever([this](float v) { values.push_back(v); });
+    tween.OnStart.AddForever([this] { ++starts; });
+    tween.OnDone.AddForever([this] { ++dones; });
   }
   void Step(InterpolationBase<float>& tween, float dt, int frames) {
     for (int i = 0; i < frames; ++i) results.push_back(tween.Run(dt));
@@ -150,11 +150,11 @@ TEST(Interpolation, ZeroDurationCompletesOnTheFirstPositiveStep) {
 TEST(Interpolation, CallbacksFireInAFixedOrder) {
   InterpolationFloat tween(Timing(1.0F, 0.5F), 0.0F, 1.0F, true);
   std::vector<std::string> journal;
-  tween.OnStart.Add([&] { journal.push_back("start"); });
+  tween.OnStart.AddForever([&] { journal.push_back("start"); });
   tween.Time.Subscribe([&](const float&) { journal.push_back("time"); });
   tween.Percent.Subscribe([&](const int&) { journal.push_back("percent"); });
-  tween.OnLerp.Add([&](float) { journal.push_back("lerp"); });
-  tween.OnDone.Add([&] { journal.push_back("done"); });
+  tween.OnLerp.AddForever([&](float) { journal.push_back("lerp"); });
+  tween.OnDone.AddForever([&] { journal.push_back("done"); });
   tween.Run(0.6F);  // delay ends
   tween.Run(0.6F);
   tween.Run(0.6F);  // completes
@@ -167,7 +167,7 @@ TEST(Interpolation, ProgressFollowsTheEasingButValuesStayInRange) {
   float maxValue = 0.0F;
   float maxTime = 0.0F;
   int maxPercent = 0;
-  tween.OnLerp.Add([&](float v) { maxValue = std::max(maxValue, v); });
+  tween.OnLerp.AddForever([&](float v) { maxValue = std::max(maxValue, v); });
   for (int i = 0; i < 40; ++i) {
     tween.Run(0.03F);
     maxTime = std::max(maxTime, tween.Time.Value);
@@ -196,7 +196,7 @@ TEST(Interpolation, IntegerValuesTruncateTowardZero) {
   for (const Case& c : cases) {
     InterpolationInt tween(c.from, c.to, 1.0F);
     std::optional<int> got;
-    tween.OnLerp.Add([&](int v) { got = v; });
+    tween.OnLerp.AddForever([&](int v) { got = v; });
     tween.Run(c.progress);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(*got, c.expected) << c.from << " -> " << c.to << " at " << c.progress;
@@ -210,7 +210,7 @@ TEST(Interpolation, VectorsAndColoursMoveEveryComponent) {
 
   InterpolationVec3 v3(Timing(1.0F), {0, 0, 0}, {2, 4, -8}, true);
   platform::Vec3 seen;
-  v3.OnLerp.Add([&](platform::Vec3 v) { seen = v; });
+  v3.OnLerp.AddForever([&](platform::Vec3 v) { seen = v; });
   v3.Run(0.25F);
   EXPECT_EQ(seen, (platform::Vec3{0.5F, 1.0F, -2.0F}));
 
@@ -250,7 +250,7 @@ TEST(Interpolation, FinalizeJumpsToTheEndWithoutReporting) {
 TEST(Interpolation, AListenerMayDestroyOrReplaceTheCallingTween) {
   std::unique_ptr<InterpolationFloat> field = std::make_unique<InterpolationFloat>(0.0F, 1.0F, 0.5F, 0.0F);
   int dones = 0;
-  field->OnDone.Add([&] {
+  field->OnDone.AddForever([&] {
     ++dones;
     field.reset();
   });
@@ -260,7 +260,7 @@ TEST(Interpolation, AListenerMayDestroyOrReplaceTheCallingTween) {
   EXPECT_EQ(dones, 1);
 
   field = std::make_unique<InterpolationFloat>(0.0F, 1.0F, 1.0F, 0.0F);
-  field->OnLerp.Add([&](float) { field.reset(); });  // dropped halfway, before Run checks its clock
+  field->OnLerp.AddForever([&](float) { field.reset(); });  // dropped halfway, before Run checks its clock
   EXPECT_FALSE(field->Run(0.4F));
   EXPECT_EQ(field, nullptr);
 
@@ -272,12 +272,12 @@ TEST(Interpolation, AListenerMayDestroyOrReplaceTheCallingTween) {
   std::vector<float> seen;
   std::optional<InterpolationFloat> slot;
   slot.emplace(0.0F, 1.0F, 1.0F, 0.0F);
-  slot->OnLerp.Add([&](float v) {
+  slot->OnLerp.AddForever([&](float v) {
     seen.push_back(v);
     if (seen.size() == 1) *slot = InterpolationFloat(10.0F, 20.0F, 1.0F, 0.0F);  // replaced mid-call
   });
   EXPECT_FALSE(slot->Run(0.5F));  // the replaced call stops: no OnDone or clock check on the new one
-  slot->OnLerp.Add([&](float v) { seen.push_back(v); });
+  slot->OnLerp.AddForever([&](float v) { seen.push_back(v); });
   EXPECT_TRUE(slot->Run(0.5F));
   EXPECT_EQ(seen, (std::vector<float>{0.5F, 15.0F}));
 }
@@ -285,7 +285,7 @@ TEST(Interpolation, AListenerMayDestroyOrReplaceTheCallingTween) {
 TEST(Interpolation, MovingKeepsListenersAndProgress) {
   InterpolationFloat a(0.0F, 1.0F, 1.0F, 0.0F);
   std::vector<float> seen;
-  a.OnLerp.Add([&](float v) { seen.push_back(v); });
+  a.OnLerp.AddForever([&](float v) { seen.push_back(v); });
   a.Run(0.25F);
   InterpolationFloat b(std::move(a));
   b.Run(0.25F);

@@ -52,13 +52,13 @@ struct CurveLog {
   std::vector<std::string> items;
   std::vector<Vec2> points;
   explicit CurveLog(NBezierCurve& curve) {
-    curve.OnStart.Add([this] { items.emplace_back("start"); });
-    curve.Time.Add([this](float p) { items.push_back("t=" + std::to_string(p)); });
-    curve.Cur.Add([this](Vec2 p) {
+    curve.OnStart.AddForever([this] { items.emplace_back("start"); });
+    curve.Time.AddForever([this](float p) { items.push_back("t=" + std::to_string(p)); });
+    curve.Cur.AddForever([this](Vec2 p) {
       items.emplace_back("cur");
       points.push_back(p);
     });
-    curve.OnDone.Add([this] { items.emplace_back("done"); });
+    curve.OnDone.AddForever([this] { items.emplace_back("done"); });
   }
 };
 
@@ -107,7 +107,7 @@ TEST(NBezierCurve, DoneCompletesOnceEvenDuringTheDelay) {
 TEST(NBezierCurve, AListenerMayDestroyTheCurve) {
   std::optional<NBezierCurve> curve(std::in_place, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}, 0.5F, 0.0F);
   int dones = 0;
-  curve->OnDone.Add([&] {
+  curve->OnDone.AddForever([&] {
     ++dones;
     curve.reset();
   });
@@ -116,7 +116,7 @@ TEST(NBezierCurve, AListenerMayDestroyTheCurve) {
   EXPECT_FALSE(curve.has_value());
 
   std::optional<NBezierCurve> early(std::in_place, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}, 0.5F, 0.0F);
-  early->Time.Add([&](float) { early.reset(); });  // before the position of the same step
+  early->Time.AddForever([&](float) { early.reset(); });  // before the position of the same step
   EXPECT_FALSE(early->Update(0.1F));
   EXPECT_FALSE(early.has_value());
 }
@@ -126,7 +126,7 @@ TEST(NTweenCircular, OrbitsTheCentreAndTurnsEvenUnheard) {
   NTweenCircular orbit({1.0F, 1.0F}, 2.0F, quarter);  // a quarter turn per second
   orbit.Update(1.0F);                                  // nobody listens: the angle still moves
   std::vector<Vec2> points;
-  orbit.OnLerp.Add([&](Vec2 p) { points.push_back(p); });
+  orbit.OnLerp.AddForever([&](Vec2 p) { points.push_back(p); });
   for (int i = 0; i < 4; ++i) orbit.Update(1.0F);
   ASSERT_EQ(points.size(), 4U);
   ExpectNear(points[0], {-1.0F, 1.0F}, "half a turn");
@@ -137,7 +137,7 @@ TEST(NTweenCircular, OrbitsTheCentreAndTurnsEvenUnheard) {
 
   NTweenCircular origin(1.0F, -quarter);  // centred on (0, 0), clockwise
   Vec2 last;
-  origin.OnLerp.Add([&](Vec2 p) { last = p; });
+  origin.OnLerp.AddForever([&](Vec2 p) { last = p; });
   origin.Update(1.0F);
   ExpectNear(last, {0.0F, -1.0F});
 }
@@ -154,7 +154,7 @@ TEST(NTweenWavy, AddsTheWaveOfTheGameClockAcrossTheDirectionOfTravel) {
                         Case{NTweenWavy::Direction::Vertical, {1.0F + d, 3.5F}}}) {
     Vec2 pos{1.0F, 2.0F};
     NTweenWavy wavy({c.dir, 0.1F, 2.0F, 3.0F, [&pos] { return pos; }});
-    wavy.CurPos.Add([&pos](Vec2 p) { pos = p; });
+    wavy.CurPos.AddForever([&pos](Vec2 p) { pos = p; });
     wavy.Update(0.5F);
     ExpectNear(pos, c.want);
     wavy.Update(0.5F);  // written back, so the offsets add up
@@ -163,7 +163,7 @@ TEST(NTweenWavy, AddsTheWaveOfTheGameClockAcrossTheDirectionOfTravel) {
 
   NTweenWavy noPos({});  // no position source: nothing to report
   int reports = 0;
-  noPos.CurPos.Add([&](Vec2) { ++reports; });
+  noPos.CurPos.AddForever([&](Vec2) { ++reports; });
   noPos.Update(0.1F);
   EXPECT_EQ(reports, 0);
   NTweenWavy::SetClock({});

@@ -49,9 +49,9 @@ std::vector<std::string> Expect(std::initializer_list<const char*> frames) {
 }
 
 void Listen(NPingPong& p, Trace& t) {
-  p.Current.Add([&t](float v) { t.Value(v); });
-  p.OnSwitch.Add([&t] { t.Mark("S"); });
-  p.OnDone.Add([&t] { t.Mark("D"); });
+  p.Current.AddForever([&t](float v) { t.Value(v); });
+  p.OnSwitch.AddForever([&t] { t.Mark("S"); });
+  p.OnDone.AddForever([&t] { t.Mark("D"); });
 }
 
 // Elapsed equal to the leg still runs; the next step ends the leg and reports its end twice (the
@@ -80,8 +80,8 @@ TEST(NPingPong, EndlessSwingsNeverFinish) {
   NPingPong p(PingPongOptions{0.0F, 1.0F, 0.1F, 0.0F, -1});
   int switches = 0;
   int dones = 0;
-  p.OnSwitch.Add([&] { ++switches; });
-  p.OnDone.Add([&] { ++dones; });
+  p.OnSwitch.AddForever([&] { ++switches; });
+  p.OnDone.AddForever([&] { ++dones; });
   for (int i = 0; i < 1000; ++i) p.Update(0.2F);  // every frame ends a leg
   EXPECT_EQ(switches, 1000);
   EXPECT_EQ(dones, 0);
@@ -106,22 +106,22 @@ TEST(NPingPong, ACallbackMayDestroyOrReplaceThePingPongCallingIt) {
   p.emplace(0.0F, 1.0F, 0.5F, 2);
   std::vector<float> values;
   int dones = 0;
-  p->OnSwitch.Add([&] {
+  p->OnSwitch.AddForever([&] {
     p.emplace(10.0F, 20.0F, 0.5F, 1);  // replaced at the turn: the old one says no more
-    p->Current.Add([&](float v) { values.push_back(v); });
-    p->OnDone.Add([&] {
+    p->Current.AddForever([&](float v) { values.push_back(v); });
+    p->OnDone.AddForever([&] {
       ++dones;
       p.reset();
     });
   });
-  p->Current.Add([&](float v) { values.push_back(v); });
+  p->Current.AddForever([&](float v) { values.push_back(v); });
   for (int i = 0; i < 8 && p; ++i) p->Update(0.5F);
   EXPECT_FALSE(p.has_value());
   EXPECT_EQ(values, (std::vector<float>{1.0F, 1.0F, 1.0F, 20.0F, 20.0F, 20.0F}));
   EXPECT_EQ(dones, 1);
 
   std::optional<NPingPong> q(std::in_place, 0.0F, 1.0F, 0.5F, -1);
-  q->Current.Add([&](float) { q.reset(); });  // mid-leg, from the progress report
+  q->Current.AddForever([&](float) { q.reset(); });  // mid-leg, from the progress report
   q->Update(0.1F);
   EXPECT_FALSE(q.has_value());
 }
@@ -131,8 +131,8 @@ TEST(NPingPong, ACallbackMayDestroyOrReplaceThePingPongCallingIt) {
 TEST(NSmoothPingPong, EntersSwingsAndLeavesThroughTheRestValue) {
   NSmoothPingPong s(0.0F, PingPongOptions{-5.0F, 5.0F, 0.5F, 0.0F, 2});
   Trace t;
-  s.Current.Add([&t](float v) { t.Value(v); });
-  s.OnDone.Add([&t] { t.Mark("D"); });
+  s.Current.AddForever([&t](float v) { t.Value(v); });
+  s.OnDone.AddForever([&t] { t.Mark("D"); });
   t.Frames(s, 0.125F, 16);
   EXPECT_EQ(t.items, Expect({"-2.5", "-5", "-5",                        // entry
                              "-2.5", "0", "2.5", "5", "5 5",            // forward leg and turn
@@ -144,8 +144,8 @@ TEST(NSmoothPingPong, BothDelaysApplyAndTheExitStartsFromTheLastValue) {
   // Entry waits 0.25 s; the swing waits 0.25 s before its single leg; the exit leaves from To.
   NSmoothPingPong s(NSmoothPingPong::InitOptions{1.0F, 0.25F}, PingPongOptions{0.0F, 2.0F, 0.5F, 0.25F, 1});
   Trace t;
-  s.Current.Add([&t](float v) { t.Value(v); });
-  s.OnDone.Add([&t] { t.Mark("D"); });
+  s.Current.AddForever([&t](float v) { t.Value(v); });
+  s.OnDone.AddForever([&t] { t.Mark("D"); });
   t.Frames(s, 0.25F, 11);
   EXPECT_EQ(t.items, Expect({"", "",             // entry delay: waiting, then its end
                              "0", "0",           // 1 -> 0 over 0.25 s, then finishing
@@ -157,7 +157,7 @@ TEST(NSmoothPingPong, BothDelaysApplyAndTheExitStartsFromTheLastValue) {
 TEST(NSmoothPingPong, AListenerMayDestroyIt) {
   std::optional<NSmoothPingPong> s(std::in_place, 0.0F, PingPongOptions{0.0F, 1.0F, 0.2F, 0.0F, 1});
   int dones = 0;
-  s->OnDone.Add([&] {
+  s->OnDone.AddForever([&] {
     ++dones;
     s.reset();
   });

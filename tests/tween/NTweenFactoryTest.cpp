@@ -15,8 +15,8 @@ struct SeqLog {
   std::vector<T> values;
   std::vector<std::size_t> doneAt;
   explicit SeqLog(Seq& seq) {
-    seq.OnLerp.Add([this](T v) { values.push_back(v); });
-    seq.OnDone.Add([this] { doneAt.push_back(values.size()); });
+    seq.OnLerp.AddForever([this](T v) { values.push_back(v); });
+    seq.OnDone.AddForever([this] { doneAt.push_back(values.size()); });
   }
 };
 

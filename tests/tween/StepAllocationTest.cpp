@@ -23,8 +23,8 @@ TEST(StepAllocation, SteppingStartedTweensAndSequencesAllocatesNothing) {
     tweens.emplace_back(Timing(0.2F, 0.05F, Easing::InOutBack, -1), 0.0F, 1.0F, true);  // loops
   }
   for (auto& t : tweens) {
-    t.OnLerp.Add([&sink](float v) { sink += v; });
-    t.OnDone.Add([&sink] { sink += 1.0F; });
+    t.OnLerp.AddForever([&sink](float v) { sink += v; });
+    t.OnDone.AddForever([&sink] { sink += 1.0F; });
   }
 
   std::vector<InterpolationVec2> steps;
@@ -32,8 +32,8 @@ TEST(StepAllocation, SteppingStartedTweensAndSequencesAllocatesNothing) {
     steps.emplace_back(Timing(0.1F, Easing::OutQuad), platform::Vec2{}, platform::Vec2{1, 1}, false);
   }
   InterpolationSequence<InterpolationVec2, platform::Vec2> seq(std::move(steps));
-  seq.OnLerp.Add([&sink](platform::Vec2 v) { sink += v.x; });
-  seq.OnDone.Add([&seq] { seq.Start(); });  // replays for ever, restarting every step
+  seq.OnLerp.AddForever([&sink](platform::Vec2 v) { sink += v.x; });
+  seq.OnDone.AddForever([&seq] { seq.Start(); });  // replays for ever, restarting every step
 
   const long long before = lktest::AllocationCount();
   ASSERT_GT(before, 0);  // the counter sees this executable's allocations

@@ -137,7 +137,7 @@ void KitchenAmbience::Build(std::string_view cuisine) {
     mover->rest = obj.GetTransform().LocalPosition();
     mover->swing = std::make_unique<nuvo::NPingPong>(0.0F, 1.0F, piece.period, piece.phase, -1);
     Mover* m = mover.get();
-    mover->swing->Current.Add([m](float t) { m->Apply(t); });
+    mover->swing->Current.AddForever([m](float t) { m->Apply(t); });
     m->Apply(0.0F);
     _movers.push_back(std::move(mover));
   }

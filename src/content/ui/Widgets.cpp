@@ -101,7 +101,7 @@ nuvo::NTappableUI& MakeButton(SceneObject& obj, std::function<void()> onTap, boo
   platform::Canvas* canvas = platform::Canvas::RootOf(obj);
   button.InitTappable(canvas != nullptr ? canvas->EffectiveCamera() : nullptr);
   button.AddScaleListener(0.95F, 1.0F);
-  if (onTap) button.OnEndInside.Add([onTap = std::move(onTap)](const platform::PointerEventData&) { onTap(); });
+  if (onTap) button.OnEndInside.AddForever([onTap = std::move(onTap)](const platform::PointerEventData&) { onTap(); });
   return button;
 }
 

@@ -57,11 +57,11 @@ void TBQGameTutorFinger::DoubleTap(platform::Vec3 pos) {
 void TBQGameTutorFinger::PulseContinue() {
   _delay.reset();
   _pulse.emplace(1.0F, PulseScale, PulseDuration, PulseLegs);
-  _pulse->Current.Add([this](float s) { SetScale(s); });
-  _pulse->OnDone.Add([this] {
+  _pulse->Current.AddForever([this](float s) { SetScale(s); });
+  _pulse->OnDone.AddForever([this] {
     _pulse.reset();
     _delay.emplace(PulseRest);
-    _delay->OnDone.Add([this] { PulseContinue(); });
+    _delay->OnDone.AddForever([this] { PulseContinue(); });
   });
 }
 

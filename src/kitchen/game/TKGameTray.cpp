@@ -146,8 +146,8 @@ void TKGameTray::Move(platform::Vec3 from, float duration, std::function<void(fl
   if (_sfx != nullptr) _sfx->Play("pop");
   GetTransform().SetPosition(from);
   _tw.emplace(0.0F, 1.0F, duration);
-  _tw->OnLerp.Add([place = std::move(place)](float t) { place(std::clamp(t, 0.0F, 1.0F)); });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)]() mutable {
+  _tw->OnLerp.AddForever([place = std::move(place)](float t) { place(std::clamp(t, 0.0F, 1.0F)); });
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)]() mutable {
     std::function<void()> done = std::move(onDone);
     _tw.reset();
     if (done) done();

@@ -19,8 +19,8 @@ void TKGameTxtIntro::SetText(const std::string& text, float hold) {
   Owner().SetActive(true);
   Place(0.0F);
   _tw.emplace(0.0F, Duration(_hold), Duration(_hold));
-  _tw->OnLerp.Add([this](float t) { Place(t); });
-  _tw->OnDone.Add([this] {
+  _tw->OnLerp.AddForever([this](float t) { Place(t); });
+  _tw->OnDone.AddForever([this] {
     _tw.reset();
     Owner().SetActive(false);
   });

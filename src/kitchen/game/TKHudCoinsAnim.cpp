@@ -30,11 +30,11 @@ void TKHudCoinsAnim::Fly(platform::Vec2 start, platform::Vec2 control, platform:
   GetTransform().SetPosition({start.x, start.y, z});
   Owner().SetActive(true);
   _tw.emplace(0.0F, 1.0F, duration, delay);
-  _tw->OnLerp.Add([this, start, control, to, z](float t) {
+  _tw->OnLerp.AddForever([this, start, control, to, z](float t) {
     const platform::Vec2 p = nuvo::NBezierCurve::Quadratic(start, control, to, t);
     GetTransform().SetPosition({p.x, p.y, z});
   });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     _tw.reset();
     Owner().SetActive(false);
     if (onDone) onDone();

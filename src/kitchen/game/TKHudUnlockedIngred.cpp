@@ -42,10 +42,10 @@ void TKHudUnlockedIngred::Init(const std::string& gameModeId, const std::string&
   const platform::Vec3 rest = _initPos;
   target.SetPosition(start);
   _tw.emplace(0.0F, 1.0F, RiseDuration);
-  _tw->OnLerp.Add([&target, start, rest](float t) {
+  _tw->OnLerp.AddForever([&target, start, rest](float t) {
     target.SetPosition(platform::Vec3::Lerp(start, rest, std::clamp(t, 0.0F, 1.0F)));
   });
-  _tw->OnDone.Add([this] {
+  _tw->OnDone.AddForever([this] {
     _tw.reset();
     _pulser->Pulse();
   });

@@ -77,8 +77,8 @@ void TKMCustomer::Update(float dt) {
 void TKMCustomer::Move(float fromY, float toY, float delay, std::function<void()> onDone) {
   SetLocalY(fromY);
   _tw.emplace(0.0F, 1.0F, kMoveDuration, delay);
-  _tw->OnLerp.Add([this, fromY, toY](float t) { SetLocalY(fromY + std::clamp(t, 0.0F, 1.0F) * (toY - fromY)); });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)]() mutable {
+  _tw->OnLerp.AddForever([this, fromY, toY](float t) { SetLocalY(fromY + std::clamp(t, 0.0F, 1.0F) * (toY - fromY)); });
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)]() mutable {
     std::function<void()> done = std::move(onDone);
     _tw.reset();
     if (done) done();

@@ -83,8 +83,8 @@ void TKMEndingReceipt::PrintNext(platform::Vec3 start, platform::Vec3 end, std::
   const platform::Vec3 to = platform::Vec3::Lerp(start, end, std::clamp(nextT, 0.0F, 1.0F));
   platform::Transform& tr = GetTransform();
   _tw.emplace(0.0F, 1.0F, PrintMove, PrintPause);
-  _tw->OnLerp.Add([&tr, from, to](float t) { tr.SetPosition(platform::Vec3::Lerp(from, to, t)); });
-  _tw->OnDone.Add([this, start, end, nextT, onDone = std::move(onDone)]() mutable {
+  _tw->OnLerp.AddForever([&tr, from, to](float t) { tr.SetPosition(platform::Vec3::Lerp(from, to, t)); });
+  _tw->OnDone.AddForever([this, start, end, nextT, onDone = std::move(onDone)]() mutable {
     _curT = nextT;
     if (_curT > 1.0F) {
       _tw.reset();
@@ -114,12 +114,12 @@ void TKMEndingReceipt::Stamp(std::function<void()> onDone) {
   tr.SetLocalScale({startScale, startScale, 1.0F});
   imgPerfect->Owner().SetActive(true);
   _tw.emplace(0.0F, 1.0F, RiseSeconds);
-  _tw->OnLerp.Add([&tr, start, rest, startScale, restScale](float t) {
+  _tw->OnLerp.AddForever([&tr, start, rest, startScale, restScale](float t) {
     tr.SetLocalPosition(platform::Vec3::Lerp(start, rest, t));
     const float s = startScale + (restScale - startScale) * t;
     tr.SetLocalScale({s, s, 1.0F});
   });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     _tw.reset();
     if (onDone) onDone();
   });
@@ -136,8 +136,8 @@ void TKMEndingReceipt::ShowBtnOk(std::function<void()> onDone) {
   tr.SetLocalPosition(start);
   btnOk->Owner().SetActive(true);
   _tw.emplace(0.0F, 1.0F, RiseSeconds);
-  _tw->OnLerp.Add([&tr, start, rest](float t) { tr.SetLocalPosition(platform::Vec3::Lerp(start, rest, t)); });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnLerp.AddForever([&tr, start, rest](float t) { tr.SetLocalPosition(platform::Vec3::Lerp(start, rest, t)); });
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     _tw.reset();
     if (onDone) onDone();
   });

@@ -82,8 +82,8 @@ void TKMEndingResult::ShowBtnOk(std::function<void()> onDone) {
   tr.SetPosition(start);
   tr.Owner().SetActive(true);
   _tw.emplace(0.0F, 1.0F, BtnRiseSeconds);
-  _tw->OnLerp.Add([&tr, start, rest](float t) { tr.SetPosition(platform::Vec3::Lerp(start, rest, t)); });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnLerp.AddForever([&tr, start, rest](float t) { tr.SetPosition(platform::Vec3::Lerp(start, rest, t)); });
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     _tw.reset();
     if (onDone) onDone();
   });

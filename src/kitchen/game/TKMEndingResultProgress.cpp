@@ -40,8 +40,8 @@ void TKMEndingResultProgress::SetFill(float value) {
 
 void TKMEndingResultProgress::Animate() {
   _tw.emplace(0.0F, 1.0F, RunSeconds);
-  _tw->OnLerp.Add([this](float t) { SetFill((_cur + std::clamp(t, 0.0F, 1.0F) * (_next - _cur)) / _max); });
-  _tw->OnDone.Add([this] {
+  _tw->OnLerp.AddForever([this](float t) { SetFill((_cur + std::clamp(t, 0.0F, 1.0F) * (_next - _cur)) / _max); });
+  _tw->OnDone.AddForever([this] {
     _tw.reset();
     if (_extra > 0.0F) {
       AddLevel();

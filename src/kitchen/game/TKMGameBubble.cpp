@@ -64,10 +64,10 @@ void TKMGameBubble::Shift() {
   const platform::Vec3 from = _initPos + platform::Vec3{0.0F, -kShiftDistance, 0.0F};
   GetTransform().SetLocalPosition(from);
   _tw.emplace(0.0F, 1.0F, kShiftDuration);
-  _tw->OnLerp.Add([this, from](float t) {
+  _tw->OnLerp.AddForever([this, from](float t) {
     GetTransform().SetLocalPosition(platform::Vec3::Lerp(from, _initPos, std::clamp(t, 0.0F, 1.0F)));
   });
-  _tw->OnDone.Add([this] {
+  _tw->OnDone.AddForever([this] {
     _tw.reset();
     if (_pulser) _pulser->Pulse();
   });
@@ -83,10 +83,10 @@ bool TKMGameBubble::HandleOrder(TKOrderType orderType, const std::string& orderI
 
 void TKMGameBubble::Tint() {
   _pingPong = std::make_unique<nuvo::NPingPong>(0.0F, 1.0F, kTintDuration, 2);
-  _pingPong->Current.Add([this](float t) {
+  _pingPong->Current.AddForever([this](float t) {
     if (srBubble != nullptr) srBubble->color = platform::Color::Lerp(platform::Color::White(), kWrongTint, t);
   });
-  _pingPong->OnDone.Add([this] {
+  _pingPong->OnDone.AddForever([this] {
     if (srBubble != nullptr) srBubble->color = platform::Color::White();
     _pingPong.reset();
   });

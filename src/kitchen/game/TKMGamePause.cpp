@@ -52,10 +52,10 @@ void TKMGamePause::Move(platform::Vec3 from, platform::Vec3 to, std::function<vo
   platform::Transform& target = panel->GetTransform();
   target.SetPosition(from);
   _tw.emplace(0.0F, 1.0F, SlideDuration);
-  _tw->OnLerp.Add([&target, from, to](float t) {
+  _tw->OnLerp.AddForever([&target, from, to](float t) {
     target.SetPosition(platform::Vec3::Lerp(from, to, std::clamp(t, 0.0F, 1.0F)));
   });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     std::function<void()> run = onDone;
     _tw.reset();
     if (run) run();

@@ -43,7 +43,7 @@ void TLQEyeBlinkable::Update(float dt) {
 
 void TLQEyeBlinkable::StartTimer(float duration, void (TLQEyeBlinkable::*onDone)()) {
   _timer = std::make_unique<nuvo::ObservableTimer>(duration);
-  _timer->OnDone.Add([this, onDone] {
+  _timer->OnDone.AddForever([this, onDone] {
     _timer.reset();
     (this->*onDone)();
   });

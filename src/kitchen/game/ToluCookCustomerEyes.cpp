@@ -43,7 +43,7 @@ void ToluCookCustomerEyes::Show(const platform::SpritePtr& sprite) {
 
 void ToluCookCustomerEyes::StartTimer(float duration, void (ToluCookCustomerEyes::*onDone)()) {
   _timer = std::make_unique<nuvo::ObservableTimer>(duration);
-  _timer->OnDone.Add([this, onDone] {
+  _timer->OnDone.AddForever([this, onDone] {
     _timer.reset();  // cleared first, so the next step may start a new one
     (this->*onDone)();
   });

@@ -14,8 +14,8 @@ void ToluCookCustomerMouth::InitPart(charbuilding::TChCharacter& character, cons
   if (nuvo::ISceneStarter* starter = character.SceneStarter())
     sfx = starter->GetController<ISceneAudioController>(true);
   _talkController = std::make_unique<ToluTalkingController>(talkData, sfx);
-  _talkController->OnChangeSprite.Add([this](const platform::SpritePtr& sprite) { ShowFace(sprite); });
-  _talkController->OnDone.Add([this] { ShowFace(_initSpr); });
+  _talkController->OnChangeSprite.AddForever([this](const platform::SpritePtr& sprite) { ShowFace(sprite); });
+  _talkController->OnDone.AddForever([this] { ShowFace(_initSpr); });
 }
 
 void ToluCookCustomerMouth::UpdateSprite(const std::string& spriteId) {

@@ -22,8 +22,8 @@ void ToluCookHudProgressBar::AddStep(std::function<void()> onDone) {
   if (_pulser) _pulser->Pulse();
   ++_curStep;
   _tw.emplace(_curFill, GetT(_curStep), durationAdd);
-  _tw->OnLerp.Add([this](float fill) { SetCurFill(fill); });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnLerp.AddForever([this](float fill) { SetCurFill(fill); });
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     std::function<void()> run = onDone;
     _tw.reset();
     if (run) run();

@@ -17,11 +17,11 @@ void ToluCookHudRadialProgress::Init(kitchen::mirel::IKitchenGameController& gc,
 
 void ToluCookHudRadialProgress::Run() {
   _tw.emplace(0.0F, 1.0F, static_cast<float>(_duration));
-  _tw->OnLerp.Add([this](float t) {
+  _tw->OnLerp.AddForever([this](float t) {
     if (OnProgress) OnProgress(t);
     SetArc(t < 0.0F ? 360.0F : 360.0F - 360.0F * std::min(t, 1.0F));
   });
-  _tw->OnDone.Add([this] {
+  _tw->OnDone.AddForever([this] {
     _tw.reset();
     if (OnDone) OnDone();
   });

@@ -27,10 +27,10 @@ void ToluCookHudTimer::AnimateShow() {
   const platform::Vec3 rest = _initPos;
   target.SetLocalPosition(start);
   _tw.emplace(0.0F, 1.0F, ShowDuration);
-  _tw->OnLerp.Add([&target, start, rest](float t) {
+  _tw->OnLerp.AddForever([&target, start, rest](float t) {
     target.SetLocalPosition(platform::Vec3::Lerp(start, rest, std::clamp(t, 0.0F, 1.0F)));
   });
-  _tw->OnDone.Add([this] { _tw.reset(); });
+  _tw->OnDone.AddForever([this] { _tw.reset(); });
 }
 
 void ToluCookHudTimer::SetClosed() {

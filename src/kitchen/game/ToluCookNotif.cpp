@@ -99,12 +99,12 @@ void ToluCookNotif::Show(float duration, float delay, std::function<void()> onDo
   SetBoxY(startY);
   SetAlpha(ShowStartAlpha);
   _tw.emplace(0.0F, 1.0F, duration);
-  _tw->OnLerp.Add([this, startY, endY](float t) {
+  _tw->OnLerp.AddForever([this, startY, endY](float t) {
     const float k = std::clamp(t, 0.0F, 1.0F);
     SetBoxY(startY + (endY - startY) * k);
     SetAlpha(ShowStartAlpha + (1.0F - ShowStartAlpha) * k);
   });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     std::function<void()> run = onDone;  // the tween, and this lambda with it, may be replaced by run
     _tw.reset();
     if (run) run();
@@ -113,8 +113,8 @@ void ToluCookNotif::Show(float duration, float delay, std::function<void()> onDo
 
 void ToluCookNotif::Hide(float duration, float delay, std::function<void()> onDone) {
   _tw.emplace(0.0F, 1.0F, duration, delay);
-  _tw->OnLerp.Add([this](float t) { SetAlpha(1.0F - std::clamp(t, 0.0F, 1.0F)); });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnLerp.AddForever([this](float t) { SetAlpha(1.0F - std::clamp(t, 0.0F, 1.0F)); });
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     std::function<void()> run = onDone;
     _tw.reset();
     SetBoxY(BoxWidth());

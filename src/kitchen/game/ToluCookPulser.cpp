@@ -10,8 +10,8 @@ ToluCookPulser::ToluCookPulser(platform::Transform& target) : _initScale(target.
 
 void ToluCookPulser::Pulse(std::function<void()> onDone) {
   _pingPong.emplace(_initScale, _initScale + AddScale, Duration, 2);
-  _pingPong->Current.Add([this](float s) { _target->SetLocalScale({s, s, s}); });
-  _pingPong->OnDone.Add([this, onDone = std::move(onDone)] {
+  _pingPong->Current.AddForever([this](float s) { _target->SetLocalScale({s, s, s}); });
+  _pingPong->OnDone.AddForever([this, onDone = std::move(onDone)] {
     std::function<void()> run = onDone;
     _pingPong.reset();
     if (run) run();

@@ -1,9 +1,10 @@
 #pragma once
 // Multicast callback lists. Handlers run in the order they were added; a handler added during a call
 // first runs on the next call; a handler removed during a call does not run again, not even later in
-// the same call; firing an empty list does nothing. Adding returns a Connection, and a
+// the same call; firing an empty list does nothing. Add returns a Connection that must be kept, and a
 // ScopedConnection removes its handler when it goes out of scope, which is how anything that dies
-// before the list (a scene object listening to a system) unsubscribes.
+// before the list (a scene object listening to a system) unsubscribes. AddForever is the explicit
+// form for a handler that lives exactly as long as the list.
 
 #include <cstdint>
 #include <functional>
@@ -76,7 +77,7 @@ class Event {
   Event& operator=(Event&&) noexcept = default;
 
   // Adds a handler at the end of the list. An empty handler is ignored.
-  Connection Add(Handler h) {
+  [[nodiscard]] Connection Add(Handler h) {
     if (!h) return {};
     auto& s = State();
     const std::uint64_t id = ++s.nextId;
@@ -85,7 +86,13 @@ class Event {
     if (s.depth > 0) s.dirty = true;
     return Connection(_state, id);
   }
-  Connection operator+=(Handler h) { return Add(std::move(h)); }
+  [[nodiscard]] Connection operator+=(Handler h) { return Add(std::move(h)); }
+  // Adds a handler that stays until the list dies or is cleared: nothing can cancel it, so nothing is
+  // returned. Only for a handler that cannot outlive what it captures: the list is a member of the
+  // subscriber itself, or of an object the subscriber owns (a tween, a timer, a child widget), or of
+  // an object that dies with the subscriber's scene. A listener on anything longer-lived (a system,
+  // the app's events, a persistent object) keeps the Connection of Add in a ScopedConnection member.
+  void AddForever(Handler h) { static_cast<void>(Add(std::move(h))); }
 
   void Remove(Connection& c) { c.Disconnect(); }
 

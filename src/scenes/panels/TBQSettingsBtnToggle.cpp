@@ -25,8 +25,8 @@ void TBQSettingsBtnToggle::Set(bool flag, bool isForce) {
   }
   const float from = btnToggle->GetTransform().LocalPosition().x;
   _tw.emplace(from, target, SlideDuration);
-  _tw->OnLerp.Add([this](float x) { PlaceKnob(x); });
-  _tw->OnDone.Add([this] { _tw.reset(); });
+  _tw->OnLerp.AddForever([this](float x) { PlaceKnob(x); });
+  _tw->OnDone.AddForever([this] { _tw.reset(); });
 }
 
 void TBQSettingsBtnToggle::OnPointerClick(const platform::PointerEventData& /*eventData*/) { Toggle(); }

@@ -28,18 +28,18 @@ void TBQStoreAlert::Show() {
   Place(from);
   Owner().SetActive(true);
   _tw.emplace(0.0F, 1.0F, FadeDuration);
-  _tw->OnLerp.Add([this, from, to](float t) {
+  _tw->OnLerp.AddForever([this, from, to](float t) {
     const float k = std::clamp(t, 0.0F, 1.0F);
     Place(platform::Vec2::Lerp(from, to, k));
     SetAlpha(k);
   });
-  _tw->OnDone.Add([this] { FadeOut(); });
+  _tw->OnDone.AddForever([this] { FadeOut(); });
 }
 
 void TBQStoreAlert::FadeOut() {
   _tw.emplace(0.0F, 1.0F, FadeDuration, ReadSeconds);
-  _tw->OnLerp.Add([this](float t) { SetAlpha(1.0F - std::clamp(t, 0.0F, 1.0F)); });
-  _tw->OnDone.Add([this] {
+  _tw->OnLerp.AddForever([this](float t) { SetAlpha(1.0F - std::clamp(t, 0.0F, 1.0F)); });
+  _tw->OnDone.AddForever([this] {
     _tw.reset();
     Owner().SetActive(false);
   });

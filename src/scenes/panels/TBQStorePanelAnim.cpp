@@ -28,12 +28,12 @@ void TBQStorePanelAnim::Animate(platform::Vec2 fromPos, platform::Vec2 toPos, fl
   Place(fromPos);
   SetAlpha(fromAlpha);
   _tw.emplace(0.0F, 1.0F, MoveDuration, delay);
-  _tw->OnLerp.Add([this, fromPos, toPos, fromAlpha, toAlpha](float t) {
+  _tw->OnLerp.AddForever([this, fromPos, toPos, fromAlpha, toAlpha](float t) {
     const float k = std::clamp(t, 0.0F, 1.0F);
     Place(platform::Vec2::Lerp(fromPos, toPos, k));
     SetAlpha(fromAlpha + (toAlpha - fromAlpha) * k);
   });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     std::function<void()> run = onDone;  // the lambda goes with the tween
     _tw.reset();
     if (run) run();

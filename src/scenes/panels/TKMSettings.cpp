@@ -76,12 +76,12 @@ void TKMSettings::Move(platform::Vec2 fromPos, platform::Vec2 controlPos, platfo
   PlacePanel(fromPos);
   SetBackdropAlpha(fromAlpha);
   _tw.emplace(0.0F, 1.0F, MoveDuration);
-  _tw->OnLerp.Add([this, fromPos, controlPos, toPos, fromAlpha, toAlpha](float t) {
+  _tw->OnLerp.AddForever([this, fromPos, controlPos, toPos, fromAlpha, toAlpha](float t) {
     const float k = std::clamp(t, 0.0F, 1.0F);
     PlacePanel(nuvo::NBezierCurve::Quadratic(fromPos, controlPos, toPos, k));
     SetBackdropAlpha(fromAlpha + k * (toAlpha - fromAlpha));
   });
-  _tw->OnDone.Add([this, onDone = std::move(onDone)] {
+  _tw->OnDone.AddForever([this, onDone = std::move(onDone)] {
     std::function<void()> run = onDone;  // the lambda goes with the tween
     _tw.reset();
     if (run) run();

@@ -17,9 +17,9 @@ void ToluHudRateUs::InitTappable(platform::Camera* camera) {
   // No store page for this platform: no button, rather than one that leads nowhere.
   if (ToluConstants::RateUsUrl().Get().empty()) Owner().SetActive(false);
   AddScaleListener(0.95F, 1.0F);
-  OnStartTap.Add([this](const platform::PointerEventData&) { StopShake(); });
-  OnEndTap.Add([this](const platform::PointerEventData&) { Shake(); });
-  OnEndInside.Add([this](const platform::PointerEventData&) { Open(); });
+  OnStartTap.AddForever([this](const platform::PointerEventData&) { StopShake(); });
+  OnEndTap.AddForever([this](const platform::PointerEventData&) { Shake(); });
+  OnEndInside.AddForever([this](const platform::PointerEventData&) { Open(); });
   Shake();
 }
 
@@ -33,8 +33,8 @@ void ToluHudRateUs::Shake() {
   swing.Duration = ShakeLegDuration;
   swing.Count = ShakeLegs;
   _pingPong = std::make_unique<nuvo::NSmoothPingPong>(rest, swing);
-  _pingPong->Current.Add([this](float degrees) { GetTransform().SetLocalRotation(degrees); });
-  _pingPong->OnDone.Add([this] { Shake(); });
+  _pingPong->Current.AddForever([this](float degrees) { GetTransform().SetLocalRotation(degrees); });
+  _pingPong->OnDone.AddForever([this] { Shake(); });
 }
 
 void ToluHudRateUs::StopShake() {

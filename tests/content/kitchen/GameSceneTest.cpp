@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "audio/TDZAudioManager.h"
 #include "content/kitchen/GameScene.h"
 #include "content/kitchen/KitchenAmbience.h"
@@ -61,7 +61,7 @@ class GameSceneTest : public test_support::HeadlessGameTest {
   // Opens the app on a headless screen of the shape, drawing, and loads the kitchen of cuisine.
   void Open(const std::string& cuisine, Shape screen, bool autoplay) {
     OpenApp(screen.width, screen.height, 3);
-    app::RegisterScenes(application.Scenes());
+    game.RegisterScenes(application.Scenes());
     app::GameLaunch launch;
     launch.cuisine = cuisine;
     launch.autoplay = autoplay;
@@ -69,8 +69,8 @@ class GameSceneTest : public test_support::HeadlessGameTest {
     launch.rounds = 1;
     launch.injectPointer = InjectPointer();
     launch.quit = [] {};  // the test decides when it has seen enough
-    app::SetGameLaunch(std::move(launch));
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
+    game.SetLaunch(std::move(launch));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kGameScene));
     Run(2.0F / 60.0F);  // the scene's controllers start on its first frame
     controller = Find("GameController").GetComponent<TKMGameController>();
     ASSERT_NE(controller, nullptr);

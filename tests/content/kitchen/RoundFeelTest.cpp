@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "content/kitchen/GameScene.h"
 #include "kitchen/game/TBQGameTutorFinger.h"
 #include "kitchen/game/TKGameTray.h"
@@ -49,13 +49,13 @@ class RoundFeelTest : public test_support::HeadlessGameTest {
     if (taught > 0 || modes != "[]")
       std::ofstream(dataDir / "gp.json") << R"({"modes":)" << modes << R"(,"taught":)" << taught << "}";
     OpenApp(1920, 1080, 7);
-    app::RegisterScenes(application.Scenes());
+    game.RegisterScenes(application.Scenes());
     app::GameLaunch launch;
     launch.cuisine = "american";
     launch.rounds = 1;
     launch.quit = [] {};
-    app::SetGameLaunch(std::move(launch));
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
+    game.SetLaunch(std::move(launch));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kGameScene));
     Run(2.0F / 60.0F);
     gc = application.Scenes().ActiveScene()->Find("GameController")->GetComponent<TKMGameController>();
     ASSERT_NE(gc, nullptr);

@@ -18,10 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "characters/TChCharacter.h"
 #include "content/menu/MenuScene.h"
-#include "content/panels/CoinShop.h"
 #include "core/NEngine.h"
 #include "core/SceneStarter.h"
 #include "kitchen/game/TBQHudCoins.h"
@@ -65,16 +64,6 @@ constexpr int kFinger = 0;
 using Shape = test_support::ScreenShape;
 using test_support::kScreenShapes;
 
-// The game's systems, with the coin shop when the game's list does not have it yet.
-std::vector<platform::TemplatePtr> MenuSystems() {
-  std::vector<platform::TemplatePtr> systems = app::SystemTemplates();
-  const bool hasShop = std::any_of(systems.begin(), systems.end(), [](const platform::TemplatePtr& t) {
-    return t != nullptr && t->name == "TKMStore";
-  });
-  if (!hasShop) systems.push_back(content::CoinShopTemplate());
-  return systems;
-}
-
 class MenuSceneTest : public test_support::HeadlessGameTest {
  protected:
   // Opens the app on a headless screen of the shape, drawing, and loads the menu.
@@ -83,12 +72,12 @@ class MenuSceneTest : public test_support::HeadlessGameTest {
     content::MenuSceneOptions options;
     options.autoplay = autoplay;
     options.injectPointer = InjectPointer();
-    application.Scenes().Register("Boot", 0, [](platform::Scene& scene) {
-      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = MenuSystems();
+    application.Scenes().Register("Boot", 0, [this](platform::Scene& scene) {
+      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = game.SystemTemplates();
       scene.CreateObject("SceneStarter").AddComponent<nuvo::SceneStarter>();
     });
-    application.Scenes().Register(content::kMenuScene, 1, [options](platform::Scene& scene) {
-      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = MenuSystems();
+    application.Scenes().Register(content::kMenuScene, 1, [this, options](platform::Scene& scene) {
+      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = game.SystemTemplates();
       content::BuildMenu(scene, options);
     });
     application.Scenes().Register("Select", 2, [](platform::Scene& scene) {

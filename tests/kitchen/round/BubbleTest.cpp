@@ -233,8 +233,8 @@ TEST_F(BubbleTest, ACompleteOrderPaysOneCoinPerIngredientId) {
 TEST_F(BubbleTest, PatienceRunningLowAndOutRaisesWorryAndAngryOnce) {
   int worry = 0;
   int angry = 0;
-  bubble->OnWorry.Add([&] { ++worry; });
-  bubble->OnAngry.Add([&] { ++angry; });
+  bubble->OnWorry.AddForever([&] { ++worry; });
+  bubble->OnAngry.AddForever([&] { ++angry; });
   Order(kBurger, kIcedCola, "fries");
   round.canUpdate = false;
   Step(1.0F, 80);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
+#include "app/GameContext.h"
 #include "content/kitchen/GameScene.h"
 #include "core/NEngine.h"
 #include "core/PersistentSerializer.h"
@@ -57,7 +57,7 @@ class EndingSceneTest : public test_support::HeadlessGameTest {
  protected:
   void Open() {
     OpenApp(1920, 1080, 7);
-    app::RegisterScenes(application.Scenes());
+    game.RegisterScenes(application.Scenes());
     app::GameLaunch launch;
     launch.cuisine = "american";
     launch.autoplay = true;
@@ -65,8 +65,8 @@ class EndingSceneTest : public test_support::HeadlessGameTest {
     launch.rounds = 1;
     launch.injectPointer = InjectPointer();
     launch.quit = [] {};  // the test decides when it has seen enough
-    app::SetGameLaunch(std::move(launch));
-    ASSERT_TRUE(application.Scenes().LoadSceneNow(content::kGameScene));
+    game.SetLaunch(std::move(launch));
+    ASSERT_TRUE(game.Start(application.Scenes(), content::kGameScene));
     Run(2.0F / 60.0F);
   }
   TKMGameController* Controller() {

@@ -13,8 +13,8 @@ TEST(EventTest, HandlersRunInTheOrderAddedAndAnEmptyListDoesNothing) {
   Event<int> ev;
   ev.Invoke(1);  // nothing to call
   std::vector<std::string> calls;
-  ev.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-  ev.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  ev.AddForever([&](int v) { calls.push_back("a" + std::to_string(v)); });
+  ev.AddForever([&](int v) { calls.push_back("b" + std::to_string(v)); });
   ev.Invoke(7);
   EXPECT_EQ(calls, (std::vector<std::string>{"a7", "b7"}));
 }
@@ -30,7 +30,7 @@ TEST(EventTest, RemovingDuringACallStopsThatHandlerEvenLaterInTheSameCall) {
     second.Disconnect();  // and a handler that has not run yet
   });
   second = ev.Add([&] { calls.push_back(2); });
-  ev.Add([&] { calls.push_back(3); });
+  ev.AddForever([&] { calls.push_back(3); });
   ev.Invoke();
   ev.Invoke();
   EXPECT_EQ(calls, (std::vector<int>{1, 3, 3}));
@@ -42,10 +42,10 @@ TEST(EventTest, AHandlerAddedDuringACallFirstRunsOnTheNextCall) {
   int added = 0;
   bool once = false;
   // Many additions during one call: the running list must not move under the running handler.
-  ev.Add([&] {
+  ev.AddForever([&] {
     if (once) return;
     once = true;
-    for (int i = 0; i < 64; ++i) ev.Add([&] { ++added; });
+    for (int i = 0; i < 64; ++i) ev.AddForever([&] { ++added; });
   });
   ev.Invoke();
   EXPECT_EQ(added, 0);
@@ -56,8 +56,8 @@ TEST(EventTest, AHandlerAddedDuringACallFirstRunsOnTheNextCall) {
 TEST(EventTest, ClearDuringACallStopsTheRest) {
   Event<> ev;
   int calls = 0;
-  ev.Add([&] { ++calls; ev.Clear(); });
-  ev.Add([&] { ++calls; });
+  ev.AddForever([&] { ++calls; ev.Clear(); });
+  ev.AddForever([&] { ++calls; });
   ev.Invoke();
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(ev.Empty());
@@ -85,8 +85,8 @@ TEST(EventTest, AHandlerMayDestroyTheObjectThatOwnsTheList) {
   };
   auto owner = std::make_unique<Owner>();
   int after = 0;
-  owner->ev.Add([&] { owner.reset(); });
-  owner->ev.Add([&] { ++after; });
+  owner->ev.AddForever([&] { owner.reset(); });
+  owner->ev.AddForever([&] { ++after; });
   owner->ev.Invoke();
   EXPECT_EQ(owner, nullptr);
   EXPECT_EQ(after, 1);  // the call finishes over the list it started with

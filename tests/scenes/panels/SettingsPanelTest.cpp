@@ -240,7 +240,7 @@ TEST_F(RateUsTest, ItWobblesAfterAPauseStandsStillWhileHeldAndATapOpensTheStoreL
   buildMenu = [this](SceneObject& c) { rate = &content::BuildRateUsButton(c, {1.0F, 1.0F}, {-140.0F, -140.0F}); };
   Start();
   std::vector<std::string> opened;
-  rate->OnOpen.Add([&](const std::string& url) { opened.push_back(url); });
+  rate->OnOpen.AddForever([&](const std::string& url) { opened.push_back(url); });
 
   // At least 1 s still, then wobbles of at most 5 degrees either way, one after another.
   Step(63);

@@ -47,8 +47,8 @@ class PressToTapTest : public lktest::AudioTest {
     press->colStart = {1.0F, 0.0F, 0.0F, 1.0F};
     press->colEnd = {0.0F, 1.0F, 0.0F, 1.0F};
     press->InitPress(starter);
-    press->OnTap.Add([this] { events.push_back("tap@" + std::to_string(frame)); });
-    press->OnReset.Add([this] { events.push_back("reset@" + std::to_string(frame)); });
+    press->OnTap.AddForever([this] { events.push_back("tap@" + std::to_string(frame)); });
+    press->OnReset.AddForever([this] { events.push_back("reset@" + std::to_string(frame)); });
   }
   // Frames of 1/64 s with the widget stepped by its owner.
   void Hold(int frames) {

@@ -117,7 +117,7 @@ class ProgressTest : public WidgetsTest {
       item.imgContent = &s.CreateObject("Content", &root).AddComponent<platform::Image>();
     });
     container->InitContainer({{"bun", Picture(200, 100)}, {"cheese", Picture(50, 100)}, {"tomato", nullptr}});
-    container->OnItemComplete.Add([this](const SpriteModel& m) { completed.push_back(m.id); });
+    container->OnItemComplete.AddForever([this](const SpriteModel& m) { completed.push_back(m.id); });
     container->IsDone.Subscribe([this](const bool& done) { doneCount += done ? 1 : 0; });
   }
   ToluHudProgress& Item(std::size_t i) { return *container->Items().at(i); }
