@@ -1,8 +1,12 @@
 // The frame cost of fetching a promotion picture: a 4096 x 4096 PNG (the largest the limits accept)
-// served on the loopback, downloaded, decoded and cached while the caller updates once a frame. The
-// counter longest_update_ms is the longest single Update, which is what a frame would wait; the
-// decoding and the cache write run on a worker and must not show in it.
+// served on the loopback and fetched through the promotion system's pictures (downloaded, decoded,
+// scaled and cached) while the caller updates once a frame, then drawn once at the size the
+// more-games icon shows it (176 x 176) by SDL's software renderer, as a headless game draws. Counters: longest_update_ms, the longest single Update; first_draw_ms, the
+// frame that uploads and draws the picture it handed over; longest_frame_ms, the larger of the two,
+// which is what a frame would wait. The decoding, the scaling and the cache write run on a worker and
+// must not show in them.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,9 +18,10 @@
 #include <unistd.h>
 
 #include "platform/net/LoopbackServer.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/DataFolder.h"
-#include "shell/ImageDownloader.h"
+#include "shell/ToluPromoPictures.h"
 
 namespace {
 
@@ -40,28 +45,54 @@ void BM_FetchLargePicture(benchmark::State& state) {
   lktest::LoopbackServer server;
   static const std::string png = LargePng();
   server.Route("/big.png", {lktest::LoopbackServer::Reply{200, png, ""}});
-  platform::HttpOptions options;
+  platform::HttpOptions options = tolu::ToluPromoPictures::DefaultHttpOptions();
   options.maxBodyBytes = std::max<std::size_t>(options.maxBodyBytes, png.size() + 1);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* software = target != nullptr ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  if (software == nullptr) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
   double longest = 0.0;
+  double firstDraw = 0.0;
   for (auto _ : state) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    tolu::ImageDownloader downloader(options);
-    bool done = false;
+    tolu::ToluPromoPictures pictures(options);
+    const std::string url = server.Url("/big.png");
     platform::TexturePtr kept;  // the game keeps the picture it shows; freeing it is not the fetch's cost
-    downloader.Download(server.Url("/big.png"), "big.png", [&](const auto& r) {
-      done = !r.IsError;
-      kept = r.Data;
-    });
-    while (!done) {
+    (void)pictures.Get(url);
+    while (!kept) {
+      if (!pictures.IsPending(url)) {
+        state.SkipWithError("the picture failed");
+        break;
+      }
       const auto start = std::chrono::steady_clock::now();
-      downloader.Update();
+      pictures.Update();
+      if (const platform::SpritePtr sprite = pictures.Get(url)) kept = sprite->GetTexture();
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       longest = std::max(longest, ms);
       std::this_thread::sleep_for(std::chrono::milliseconds(16));  // the rest of a frame
     }
+    if (!kept) break;
+    // A fresh context each time, so the picture is uploaded as the first frame that shows it does.
+    platform::RenderContext context;
+    context.SetTarget(software);
+    const auto start = std::chrono::steady_clock::now();
+    context.BeginFrame();
+    SDL_Texture* uploaded = context.Upload(*kept);
+    const SDL_Color white{255, 255, 255, 255};
+    context.DrawPixelQuad(uploaded, {SDL_FPoint{100, 276}, SDL_FPoint{100, 100}, SDL_FPoint{276, 100}, SDL_FPoint{276, 276}},
+                          {SDL_FPoint{0, 1}, SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}}, {white, white, white, white});
+    context.Flush();
+    firstDraw = std::max(firstDraw, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    context.SetTarget(nullptr);
   }
+  SDL_DestroyRenderer(software);
+  SDL_FreeSurface(target);
   state.counters["longest_update_ms"] = longest;
+  state.counters["first_draw_ms"] = firstDraw;
+  state.counters["longest_frame_ms"] = std::max(longest, firstDraw);
   state.counters["png_bytes"] = static_cast<double>(png.size());
   platform::DataFolder::SetOverride({});
   std::filesystem::remove_all(folder);

@@ -158,6 +158,7 @@ tolu::ToluIconMoreGames& BuildIconMoreGames(SceneObject& canvasParent, MoreGames
   ui::PlaceRect(picture, {0.5F, 0.5F}, {0.0F, 0.0F}, kMoreGamesPictureSize);
   icon.imgIcon = &AddMoreGamesImage(picture, "promo/more_games/app_bakery", true);
   icon.imgIcon->preserveAspect = true;
+  icon.sprPlaceholder = ui::LoadSprite("promo/more_games/placeholder", "more-games icon");
 
   SceneObject& caption = ui::AddChild(iconObj, "Caption");
   ui::PlaceRect(caption, {0.5F, 0.5F}, {0.0F, kMoreGamesCaptionY}, kMoreGamesCaptionSize);

@@ -88,13 +88,20 @@ std::vector<std::uint8_t> EncodeJpg(const platform::Texture& image, std::string*
   return std::move(sink.bytes);
 }
 
-// The picture in bytes, refused before decoding unless its header is a PNG or JPEG within limits.
+// The picture in bytes, refused before decoding unless its header is a PNG or JPEG within limits,
+// then scaled down to fit shown (when it is set).
 platform::TexturePtr Decode(std::span<const std::uint8_t> bytes, const platform::ImageLimits& limits,
-                            std::string* error) {
+                            platform::Vec2Int shown, std::string* error) {
   if (!platform::CheckImageHeader(bytes.data(), bytes.size(), limits, error)) return nullptr;
   std::string why;
   platform::TexturePtr image = platform::Texture::LoadMemory(bytes, &why);
-  if (!image && error != nullptr) *error = "cannot decode the image: " + why;
+  if (!image) {
+    if (error != nullptr) *error = "cannot decode the image: " + why;
+    return nullptr;
+  }
+  if (shown.x <= 0 || shown.y <= 0) return image;
+  image = platform::Texture::ScaledToFit(image, shown.x, shown.y, &why);
+  if (!image && error != nullptr) *error = why;
   return image;
 }
 
@@ -105,8 +112,8 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
 }  // namespace image_download_detail
 
 
-ImageDownloader::ImageDownloader(platform::HttpOptions options, platform::ImageLimits limits)
-    : _client(std::move(options)), _limits(limits) {}
+ImageDownloader::ImageDownloader(platform::HttpOptions options, platform::ImageLimits limits, platform::Vec2Int shown)
+    : _client(std::move(options)), _limits(limits), _shown(shown) {}
 
 std::filesystem::path ImageDownloader::LocalPath(std::string_view url, std::string_view filename) {
   const std::filesystem::path folder = platform::DataFolder::Path();
@@ -132,13 +139,13 @@ void ImageDownloader::Download(const std::string& url, const std::string& filena
     job.filename = filename;
     job.result = std::move(result);
     job.ifExists = std::move(ifExists);
-    job.work = std::async(std::launch::async, [local, maxBytes, limits = _limits] {
+    job.work = std::async(std::launch::async, [local, maxBytes, limits = _limits, shown = _shown] {
       const SdlThreadState sdlState;
       Worked worked;
       const platform::FileRead read = platform::AtomicFile::ReadLimited(local, maxBytes);
       worked.error = read.error;
       if (read.outcome == platform::FileReadOutcome::Read)
-        worked.image = image_download_detail::Decode(image_download_detail::BytesOf(read.text), limits, &worked.error);
+        worked.image = image_download_detail::Decode(image_download_detail::BytesOf(read.text), limits, shown, &worked.error);
       return worked;
     });
     _jobs.push_back(std::move(job));
@@ -215,10 +222,10 @@ void ImageDownloader::Finish(const platform::HttpResponse& http, const std::stri
   job.http.errorText = http.errorText;
   job.http.finalUrl = http.finalUrl;
   // Decoding, encoding and the cache write go to a worker; the answer's bytes go with it.
-  job.work = std::async(std::launch::async, [body = http.body, png, local, limits = _limits] {
+  job.work = std::async(std::launch::async, [body = http.body, png, local, limits = _limits, shown = _shown] {
     const SdlThreadState sdlState;
     Worked worked;
-    worked.image = image_download_detail::Decode(body, limits, &worked.error);
+    worked.image = image_download_detail::Decode(body, limits, shown, &worked.error);
     if (!worked.image) return worked;
     // The picture is good; a cache that cannot be written only costs a download next time.
     std::string error;

@@ -7,7 +7,9 @@
 // that waits over frames: the owner calls Update once a frame and no frame ever waits on the network.
 // Decoding, encoding and writing the cache (hundreds of milliseconds for a 4096 x 4096 picture) run
 // on a worker thread, one per picture, so no frame waits on them either; the picture and every
-// callback are handed over on the caller's thread, from Update.
+// callback are handed over on the caller's thread, from Update. A downloader made with a shown size
+// also scales every picture down to it on the worker (and caches it so), so the frame that first
+// draws a huge picture uploads only what the screen shows.
 
 #include <filesystem>
 #include <functional>
@@ -32,7 +34,10 @@ class ImageDownloader {
   // True from a Download that goes to the network until its result was handed over.
   bool Downloading = false;
 
-  explicit ImageDownloader(platform::HttpOptions options = {}, platform::ImageLimits limits = {});
+  // shown: the largest size in pixels a picture is used at; a larger one is scaled down to fit it,
+  // aspect kept. Zero keeps pictures as they come.
+  explicit ImageDownloader(platform::HttpOptions options = {}, platform::ImageLimits limits = {},
+                           platform::Vec2Int shown = {});
   ImageDownloader(const ImageDownloader&) = delete;
   ImageDownloader& operator=(const ImageDownloader&) = delete;
 
@@ -79,6 +84,7 @@ class ImageDownloader {
   std::vector<Job> _jobs;
   platform::HttpClient _client;
   platform::ImageLimits _limits;
+  platform::Vec2Int _shown;
 };
 
 }  // namespace tolu

@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/ISceneStarter.h"
+#include "core/NEngine.h"
+
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ToluPlatformChecker.h"
 #include "shell/ToluPlatformDependentString.h"
+#include "shell/ToluPromoFeed.h"
+#include "shell/ToluServerSystem.h"
 
 namespace tolu {
 
@@ -19,18 +24,47 @@ std::string ToluIconMoreGames::AppModel::Url() const {
   return links.Get();
 }
 
+ToluIconMoreGames::ToluIconMoreGames() : _feed(std::make_unique<ToluPromoFeed>()) {}
+ToluIconMoreGames::~ToluIconMoreGames() = default;
+
 ToluIconMoreGames& ToluIconMoreGames::Init(nuvo::ISceneStarter* starter) {
-  (void)starter;
   _rt = icon != nullptr ? icon : &platform::RectTransform::Of(Owner());
   _rt->SetAnchoredPosition(hidePos);
   _rt->Owner().SetActive(false);
   if (txtAd != nullptr) txtAd->Owner().SetActive(ToluPlatformChecker().IsGoogle());
+  if (txtDesc != nullptr) _captionSize = txtDesc->fontSize;
+  nuvo::NEngine* engine = starter != nullptr ? starter->Engine() : nullptr;
+  if (engine == nullptr) engine = nuvo::NEngine::Instance();
+  ToluServerSystem* server = engine != nullptr ? engine->GetSystem<ToluServerSystem>(false) : nullptr;
+  _feed->Bind(
+      server, models, ToluPromoFeed::Picture::Icon,
+      [this] {
+        // Fetched games replace the scene's: the first of them, faded in where the icon stands.
+        models = _feed->Games();
+        _curModelIdx = 0;
+        ScheduleAutoNext();
+        if (_rt->Owner().ActiveSelf()) {
+          Render();
+        } else if (_wantShown) {
+          Show(true, {});
+        }
+      },
+      [this](std::size_t index) {
+        if (index >= models.size()) return;
+        models[index].sprite = _feed->Games()[index].sprite;
+        // The picture takes the placeholder's place at the same size and alpha: nothing jumps.
+        if (static_cast<int>(index) == _curModelIdx && imgIcon != nullptr) imgIcon->sprite = models[index].sprite;
+      });
+  models = _feed->Games();
   ScheduleAutoNext();
   return *this;
 }
 
+bool ToluIconMoreGames::ShowsFetchedGames() const { return _feed->IsFetched(); }
+
 void ToluIconMoreGames::Show(bool flag, std::function<void()> onDone) {
   if (_rt == nullptr) return;
+  _wantShown = flag;
   // With no game to promote (no link set for this platform) the icon stays away.
   if (flag && CurModel() == nullptr) {
     if (onDone) onDone();
@@ -67,12 +101,14 @@ void ToluIconMoreGames::Render() {
   const AppModel* model = CurModel();
   if (model == nullptr) return;
   if (imgIcon != nullptr) {
-    imgIcon->sprite = model->sprite;
+    imgIcon->sprite = model->sprite ? model->sprite : sprPlaceholder;
     imgIcon->color.a = 0.0F;
   }
   if (txtDesc != nullptr) {
     txtDesc->text = model->desc;
     txtDesc->color.a = 0.0F;
+    const float chars = static_cast<float>(ToluPromoFeed::TitleLength(model->desc).value_or(model->desc.size()));
+    if (_captionSize > 0.0F) txtDesc->fontSize = _captionSize * std::min(1.0F, CaptionFitChars / std::max(chars, 1.0F));
   }
   _twFade.emplace(0.0F, 1.0F, durationFade);
   _twFade->OnLerp.AddForever([this](float value) {

@@ -8,8 +8,14 @@
 // deactivated while hidden, so that the cycling keeps its pace while the icon is away (the timer runs
 // from Init). Taps on the icon's picture reach the holder. Positions are the icon's anchored
 // positions in canvas units; times are seconds.
+//
+// Init also follows the engine's promotion system: once a fetched document lists games for this
+// platform (at Init or arriving later), they replace the scene's games, each shown with
+// sprPlaceholder until its picture has arrived. An icon asked to show while it had no game swings
+// in when games arrive.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +40,8 @@ class ISceneStarter;
 
 namespace tolu {
 
+class ToluPromoFeed;
+
 class ToluIconMoreGames : public platform::Component, public platform::IPointerClickHandler {
  public:
   // One promoted game (scene data).
@@ -44,6 +52,9 @@ class ToluIconMoreGames : public platform::Component, public platform::IPointerC
     std::string iosUrl;
     std::string googleUrl;
     std::string webUrl;
+    // For a game of the fetched document: where its picture comes from (sprite stays null until
+    // it has arrived). Empty for the scene's own games.
+    std::string pictureUrl;
 
     // The link for the running platform: iosUrl on iOS, webUrl in a web build, else googleUrl.
     std::string Url() const;
@@ -55,10 +66,16 @@ class ToluIconMoreGames : public platform::Component, public platform::IPointerC
   static constexpr int ShakeLegs = 4;
   static constexpr float ShakePause = 1.5F;
 
+  // A caption of more characters than this is drawn smaller, so that it keeps within its pill
+  // (names from the promotion server can be longer than the game's own).
+  static constexpr float CaptionFitChars = 16.0F;
+
   std::vector<AppModel> models;
   platform::Image* imgIcon = nullptr;
   platform::TextLabel* txtDesc = nullptr;
   platform::TextLabel* txtAd = nullptr;  // its object is shown or hidden as a whole
+  // Shown on imgIcon in place of a game's picture that has not arrived yet.
+  platform::SpritePtr sprPlaceholder;
   // What moves, shakes and hides; this object's own rectangle when unset.
   platform::RectTransform* icon = nullptr;
   // Shown and hidden places, and the arc's control point as an offset from their midpoint.
@@ -69,14 +86,16 @@ class ToluIconMoreGames : public platform::Component, public platform::IPointerC
   float durationFade = 0.5F;
   float delayShowNext = 3.0F;
 
-  // Puts the icon hidden at hidePos, shows the "AD" marker only for the Google store and starts the
-  // cycling. The starter is not needed yet; it may be null.
+  // Puts the icon hidden at hidePos, shows the "AD" marker only for the Google store, starts the
+  // cycling and follows the promotion system of the starter's engine (null: the running engine; no
+  // promotion system: the scene's games only).
   ToluIconMoreGames& Init(nuvo::ISceneStarter* starter);
   // Shown: activates the icon, renders the current game and swings it from hidePos to showPos, then
   // starts the wobble. Hidden: swings it back and deactivates it. onDone (may be empty) runs at the
   // end of the move. A new Show replaces a running move, whose onDone then never runs.
   void Show(bool flag, std::function<void()> onDone);
-  // Puts the current game's caption and picture up, fading both in from alpha 0 over durationFade.
+  // Puts the current game's caption and picture (or sprPlaceholder) up, fading both in from alpha 0
+  // over durationFade.
   void Render();
   // With two games or more: the next one (after the last, the first), rendered, and the next change
   // scheduled. With fewer, nothing.
@@ -94,6 +113,11 @@ class ToluIconMoreGames : public platform::Component, public platform::IPointerC
   int CurModelIdx() const { return _curModelIdx; }
   bool IsMoving() const { return _bezier.has_value(); }
   bool IsShaking() const { return _twShake.has_value(); }
+  // Whether models came from a fetched promotion document.
+  bool ShowsFetchedGames() const;
+
+  ToluIconMoreGames();
+  ~ToluIconMoreGames() override;
 
  protected:
   void Update(float dt) override;
@@ -105,6 +129,9 @@ class ToluIconMoreGames : public platform::Component, public platform::IPointerC
   int _curModelIdx = 0;
   std::optional<nuvo::ObservableTimer> _delayer;
   std::optional<nuvo::InterpolationFloat> _twFade;
+  std::unique_ptr<ToluPromoFeed> _feed;
+  bool _wantShown = false;  // the last Show asked for the icon to be up
+  float _captionSize = 0.0F;  // txtDesc's font size at Init
 };
 
 }  // namespace tolu

@@ -43,6 +43,12 @@ void ToluServerSystem::InitSystem() {
 void ToluServerSystem::UpdateSystem(float dt) {
   if (_modelDownloader) _modelDownloader->Update();
   if (_timerRetry) _timerRetry->UpdateTimer(dt);
+  if (_pictures) _pictures->Update();
+}
+
+ToluPromoPictures& ToluServerSystem::Pictures() {
+  if (!_pictures) _pictures = std::make_unique<ToluPromoPictures>();
+  return *_pictures;
 }
 
 void ToluServerSystem::DownloadModel() {

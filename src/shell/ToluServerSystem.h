@@ -16,6 +16,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 #include "shell/JsonDownloader.h"
+#include "shell/ToluPromoPictures.h"
 #include "shell/ToluServerModel.h"
 #include "shell/ToluServerSettings.h"
 
@@ -47,7 +48,7 @@ class ToluServerSystem : public platform::Component, public nuvo::ISystem {
   // Starts the first download, or says once in the verbose log why there are no promotions.
   void InitSystem() override;
   void StartSystem(nuvo::NEngine& gameEngine) override { (void)gameEngine; }
-  // Advances the download and the retry timer by dt seconds.
+  // Advances the download, the pictures' downloads and the retry timer by dt seconds.
   void UpdateSystem(float dt) override;
 
   // Sends the request for ModelUrl(); an error starts RetryDownload, a success publishes the model.
@@ -64,9 +65,13 @@ class ToluServerSystem : public platform::Component, public nuvo::ISystem {
   // Attempts sent so far.
   int Attempts() const { return _attempts; }
 
+  // The promoted games' pictures, shared by every scene that shows them (made on first use).
+  ToluPromoPictures& Pictures();
+
  private:
   std::unique_ptr<JsonDownloader<ToluServerModel>> _modelDownloader;
   std::optional<nuvo::ObservableTimer> _timerRetry;
+  std::unique_ptr<ToluPromoPictures> _pictures;
   bool _enabled = false;
   int _attempts = 0;
 };

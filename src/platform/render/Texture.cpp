@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 
 #include "platform/base/Log.h"
@@ -111,6 +113,29 @@ TexturePtr Texture::Create(int width, int height, std::span<const std::uint8_t> 
   TexturePtr t = Create(width, height);
   if (t) std::memcpy(t->_surface->pixels, rgba.data(), rgba.size());
   return t;
+}
+
+TexturePtr Texture::ScaledToFit(const TexturePtr& picture, int maxWidth, int maxHeight, std::string* error) {
+  if (!picture) return nullptr;
+  maxWidth = std::max(maxWidth, 1);
+  maxHeight = std::max(maxHeight, 1);
+  const int w = picture->_width;
+  const int h = picture->_height;
+  if (w <= maxWidth && h <= maxHeight) return picture;
+  const double fit = std::min(static_cast<double>(maxWidth) / w, static_cast<double>(maxHeight) / h);
+  const int width = std::clamp(static_cast<int>(std::lround(w * fit)), 1, maxWidth);
+  const int height = std::clamp(static_cast<int>(std::lround(h * fit)), 1, maxHeight);
+  TexturePtr current = picture;
+  while (current->_width != width || current->_height != height) {
+    const bool halve = current->_width >= 2 * width && current->_height >= 2 * height;
+    TexturePtr next = halve ? Create(current->_width / 2, current->_height / 2) : Create(width, height);
+    if (!next || SDL_SoftStretchLinear(current->Surface(), nullptr, next->_surface, nullptr) != 0) {
+      SetError(error, std::string("cannot scale the picture: ") + SDL_GetError());
+      return nullptr;
+    }
+    current = std::move(next);
+  }
+  return current;
 }
 
 bool Texture::SaveFile(const std::filesystem::path& path, std::string* error) const {

@@ -36,6 +36,12 @@ class Texture {
   // A texture over a copy of rgba (width * height * 4 bytes, rows top first); nullptr when the sizes disagree.
   static TexturePtr Create(int width, int height, std::span<const std::uint8_t> rgba);
 
+  // picture scaled down, aspect kept, to fit within maxWidth x maxHeight pixels (at least one
+  // pixel each way): halved with 2 x 2 averages while it is twice the size or more, then stretched
+  // linearly, so a picture many times larger keeps its detail instead of aliasing. A picture that
+  // already fits comes back as itself; nullptr and the reason in *error when SDL fails.
+  static TexturePtr ScaledToFit(const TexturePtr& picture, int maxWidth, int maxHeight, std::string* error = nullptr);
+
   // Writes the pixels as a PNG file; false and the reason in *error on failure.
   bool SaveFile(const std::filesystem::path& path, std::string* error = nullptr) const;
   // The pixels as PNG file bytes (for a whole-file atomic write); empty and the reason in *error on failure.

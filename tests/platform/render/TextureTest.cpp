@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -9,6 +11,7 @@ namespace {
 
 using platform::Color32;
 using platform::Texture;
+using platform::TexturePtr;
 
 std::filesystem::path TempDir() {
   const char* data = std::getenv("LITTLE_KITCHEN_DATA");
@@ -107,6 +110,29 @@ TEST(TextureTest, AFilesPixelsGivenBackAreReadAgainWhenAskedForUntilChanged) {
   std::filesystem::remove(path);
   EXPECT_EQ(gone->GetPixel(3, 1), (Color32{0, 0, 0, 0})) << "a file gone: transparent, not a crash";
   EXPECT_EQ(gone->Pixels().size(), 4U * 2U * 4U);
+}
+
+TEST(TextureTest, ScaledToFitKeepsTheAspectAndAveragesInsteadOfPickingPixels) {
+  // One-pixel black and white stripes: any pixel-picking scaler gives pure black or white.
+  const TexturePtr stripes = Texture::Create(2048, 1024, Color32{0, 0, 0, 255});
+  for (int y = 0; y < 1024; ++y)
+    for (int x = 1; x < 2048; x += 2) stripes->SetPixel(x, y, Color32{255, 255, 255, 255});
+  std::string error;
+  const TexturePtr small = Texture::ScaledToFit(stripes, 640, 640, &error);
+  ASSERT_NE(small, nullptr) << error;
+  EXPECT_EQ(small->Width(), 640);
+  EXPECT_EQ(small->Height(), 320);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{321, 100}, std::pair{639, 319}}) {
+    const Color32 c = small->GetPixel(x, y);
+    EXPECT_NEAR(c.r, 127, 8) << x << "," << y;
+    EXPECT_EQ(c.a, 255);
+  }
+
+  EXPECT_EQ(Texture::ScaledToFit(small, 640, 640), small) << "a picture that fits is kept as it is";
+  const TexturePtr line = Texture::ScaledToFit(Texture::Create(3000, 2, Color32{9, 9, 9, 255}), 300, 300);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->Width(), 300);
+  EXPECT_EQ(line->Height(), 1) << "never thinner than a pixel";
 }
 
 }  // namespace
