@@ -19,6 +19,7 @@
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/base/Log.h"
+#include "platform/base/Services.h"
 #include "platform/os/Locale.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Random.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
   argc = static_cast<int>(queryArgv.size());
   argv = queryArgv.data();
 #endif
+  // The platform's services for the run (data folder, preferences, resources, sound device, random
+  // source, clocks, locale, links, screen): built first, dropped last.
+  platform::Services services;
   app::LaunchOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options, std::cout, std::cerr)) return *exitCode;
 
