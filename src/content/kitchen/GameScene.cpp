@@ -163,6 +163,7 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   SceneObject& customers = BuildCustomerStand(world);
   decor.srCounter = &AddDecor(world, "Counter", kCounterPosition, kSortCounter);
   decor.ambience = &scene.CreateObject("Ambience", &world).AddComponent<KitchenAmbience>();
+  decor.ambience->camera = &camera;
   tolu::kitchen::mirel::TKGameTray& tray = BuildTray(world);
   tolu::kitchen::mirel::TKMGameBubble& bubble = BuildOrderBubble(world);
 

@@ -5,7 +5,10 @@
 // cuisine is known (KitchenDecor calls Build), then stepped by the component every frame with the
 // frame time, through the game's own ping-pong tweens. Nothing here draws from the random source, so
 // a seeded round plays the same with or without its decor. The side props stand outside the central
-// 1440 pixels, so they fill a wide screen's sides and never cover what matters at 4:3.
+// 1440 pixels, so they fill a wide screen's sides and never cover what matters at 4:3. The still props
+// on the walls (shelves, menu boards, pictures, a clock) stand in the gaps the chef, the customer, the
+// bubble, the lamps and the HUD leave, and each shows only while the screen shows it whole: a narrow
+// screen has fewer of them rather than half a clock at its edge.
 
 #include <memory>
 #include <string_view>
@@ -17,8 +20,9 @@
 #include "tween/NPingPong.h"
 
 namespace platform {
+class Camera;
 class SpriteRenderer;
-}
+}  // namespace platform
 
 namespace content {
 
@@ -36,13 +40,20 @@ class KitchenAmbience : public platform::Component {
     float amount = 0.0F;  // Sway: degrees either side; Drift: pixels either side
     float period = 0.0F;  // seconds of one swing from side to side
     float phase = 0.0F;   // seconds the first swing waits, so neighbours do not move in step
+    bool wholeOnly = false;  // shown only while the camera's view holds the whole picture
   };
 
   // The props of a cuisine's kitchen (none for an unknown one).
   static const std::vector<Piece>& PiecesOf(std::string_view cuisine);
 
+  // The view that decides which whole-only props show (none: the main camera).
+  platform::Camera* camera = nullptr;
+
   // Builds the cuisine's props as children of this object; a second call adds nothing.
   void Build(std::string_view cuisine);
+  // Shows each whole-only prop when the view holds all of it and hides it otherwise; Update calls it
+  // whenever the view's size has changed (a resized window, the camera fitted to a new shape).
+  void FitToView();
   // How many props move (sway or drift), and the puffs of all the steam sources.
   std::size_t Movers() const { return _movers.size(); }
   std::size_t SteamPuffs() const { return _puffs.size(); }
@@ -80,6 +91,9 @@ class KitchenAmbience : public platform::Component {
     void Apply();
   };
   std::vector<Puff> _puffs;
+  const platform::Camera* View() const;
+  std::vector<platform::SpriteRenderer*> _wholeOnly;
+  platform::Vec2 _fittedView;  // the view size FitToView last saw, world units (none yet: zero)
   bool _built = false;
 };
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/GameContext.h"
@@ -171,6 +172,89 @@ TEST_P(GameSceneCuisineTest, ItsPropsMoveGentlyAndTheSideOnesStayOutOfTheMiddle)
     EXPECT_TRUE(b.Max().x <= left || b.Min().x >= right) << "x " << b.Min().x << ".." << b.Max().x;
   }
 }
+
+// The still props on the walls: at every screen shape each shows exactly when the view holds it
+// whole (a 21:9 screen shows them all, a 4:3 one fewer), and none that shows covers the HUD's row,
+// the order bubble, a hanging lamp, the chef's head or the customer's.
+class GameSceneWallTest : public GameSceneTest,
+                          public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {};
+
+TEST_P(GameSceneWallTest, ItsStillPropsShowOnlyWholeAndKeepClearOfWhatMatters) {
+  const std::string cuisine = std::get<0>(GetParam());
+  const Shape shape = std::get<1>(GetParam());
+  const auto& pieces = content::KitchenAmbience::PiecesOf(cuisine);
+  auto box = [](float x0, float y0, float x1, float y1) {
+    const platform::Vec3 a = content::KitchenWorldPoint(x0, y1), b = content::KitchenWorldPoint(x1, y0);
+    return platform::Bounds::FromMinMax(a, b);
+  };
+  Open(cuisine, shape, false);
+  Run(0.5F);
+  SceneObject& root = Find("Kitchen/Ambience");
+  ASSERT_EQ(root.ChildCount(), pieces.size());
+  const auto bubble = Find("Kitchen").GetComponentsInChildren<tolu::kitchen::mirel::TKMGameBubble>(true);
+  ASSERT_EQ(bubble.size(), 1U);
+  // What must stay in view, reference pixels: the HUD's row and its pause button, the chef's and the
+  // customer's heads (hats and hair included), and, from the scene, the bubble and the swinging lamps.
+  std::vector<platform::Bounds> keepClear = {box(240.0F, 0.0F, 1680.0F, 114.0F), box(1540.0F, 0.0F, 1680.0F, 128.0F),
+                                             box(262.0F, 190.0F, 618.0F, 600.0F), box(1280.0F, 240.0F, 1620.0F, 600.0F)};
+  keepClear.push_back(bubble[0]->srBubble->Bounds());
+  const platform::Bounds view = application.Scenes().ActiveScene()->Find("Main Camera")->GetComponent<platform::Camera>()->ViewBounds();
+  std::size_t stills = 0, shown = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    if (pieces[i].motion == content::KitchenAmbience::Motion::Sway && pieces[i].order < content::kSortCounter)
+      keepClear.push_back(root.GetChild(i)->GetComponent<platform::SpriteRenderer>()->Bounds());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!pieces[i].wholeOnly) continue;
+    SCOPED_TRACE(pieces[i].sprite);
+    ++stills;
+    const SceneObject& prop = *root.GetChild(i);
+    const platform::Bounds b = prop.GetComponent<platform::SpriteRenderer>()->Bounds();
+    const bool whole = b.Min().x >= view.Min().x && b.Max().x <= view.Max().x;
+    EXPECT_EQ(prop.ActiveSelf(), whole) << "x " << b.Min().x << ".." << b.Max().x;
+    if (!prop.ActiveSelf()) continue;
+    ++shown;
+    platform::Bounds flat = b;
+    flat.center.z = flat.extents.z = 0.0F;
+    for (platform::Bounds other : keepClear) {
+      other.center.z = other.extents.z = 0.0F;
+      EXPECT_FALSE(flat.Intersects(other)) << "x " << b.Min().x << ".." << b.Max().x << " y " << b.Min().y << ".."
+                                           << b.Max().y << " meets x " << other.Min().x << ".." << other.Max().x;
+    }
+  }
+  EXPECT_GE(stills, 3U);
+  if (shape.width == 2520) {
+    EXPECT_EQ(shown, stills) << "a 21:9 screen shows every one";
+  } else if (shape.width == 1920) {
+    EXPECT_GE(shown, 2U);
+  }
+}
+
+// A window resized to another shape shows and hides the still props to fit it, both ways.
+TEST_F(GameSceneTest, AResizedWindowRefitsTheWallProps) {
+  Open("chinese", kScreenShapes[2], false);
+  Run(0.2F);
+  SceneObject& root = Find("Kitchen/Ambience");
+  const auto& pieces = content::KitchenAmbience::PiecesOf("chinese");
+  auto shown = [&] {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) n += pieces[i].wholeOnly && root.GetChild(i)->ActiveSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(shown(), 3U);
+  backend->InjectResize(1440, 1080);
+  Run(0.2F);
+  EXPECT_EQ(shown(), 1U) << "4:3 keeps only the picture above the customer";
+  backend->InjectResize(2520, 1080);
+  Run(0.2F);
+  EXPECT_EQ(shown(), 3U);
+}
+
+INSTANTIATE_TEST_SUITE_P(CuisinesAndShapes, GameSceneWallTest,
+                         ::testing::Combine(::testing::Values("american", "chinese", "japanese", "mexican"),
+                                            ::testing::ValuesIn(kScreenShapes)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, Shape>>& p) {
+                           return std::string(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Cuisines, GameSceneCuisineTest,
                          ::testing::Values("american", "chinese", "japanese", "mexican"),
