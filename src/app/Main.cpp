@@ -19,6 +19,7 @@
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/base/Log.h"
+#include "platform/base/Services.h"
 #include "platform/os/Locale.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Random.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
   argc = static_cast<int>(queryArgv.size());
   argv = queryArgv.data();
 #endif
+  // The platform's services for the run (data folder, preferences, resources, sound device, random
+  // source, clocks, locale, links, screen): built first, dropped last.
+  platform::Services services;
   app::LaunchOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options, std::cout, std::cerr)) return *exitCode;
 
@@ -263,13 +267,27 @@ int main(int argc, char** argv) {
   renderer.SetRetained(window != nullptr);
   platform::TexturePtr lastFrame;
   std::string screenshotError;
+  auto lastFrameNow = [&] {
+    return application.QuitRequested() || (limit != 0 && application.FrameCount() + 1 >= limit);
+  };
+  // A window's frame is summed up first: one that changes nothing is neither drawn nor presented.
+  application.SetFrameCheck([&] {
+    if (window == nullptr || window->Renderer() == nullptr) return true;
+    renderer.SetTarget(window->Renderer());
+    const bool changed = renderer.PrepareFrame();
+    return changed || (lastFrameNow() && !options.screenshot.empty());
+  });
   application.SetDrawHook([&] {
     SDL_Renderer* target = window != nullptr ? window->Renderer() : offscreen->Renderer();
     if (target == nullptr) return;
-    const bool last = application.QuitRequested() || (limit != 0 && application.FrameCount() + 1 >= limit);
-    if (window == nullptr && !last) return;  // headless draws only the frame it keeps
-    renderer.SetTarget(target);
-    renderer.DrawFrame();
+    const bool last = lastFrameNow();
+    if (window != nullptr) {
+      renderer.DrawPrepared();
+    } else {
+      if (!last) return;  // headless draws only the frame it keeps
+      renderer.SetTarget(target);
+      renderer.DrawFrame();
+    }
     if (last && !options.screenshot.empty()) lastFrame = platform::Screenshot::Capture(target, &screenshotError);
   });
   const std::uint64_t frames = application.Run(limit);

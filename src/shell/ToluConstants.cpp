@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/base/Services.h"
 #include "platform/os/LinkOpener.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/resources/Resources.h"
@@ -54,10 +55,10 @@ ToluLinksModel ReadLinks() {
   return links;
 }
 
-std::optional<ToluLinksModel>& CachedLinks() {
-  static std::optional<ToluLinksModel> links;
-  return links;
-}
+struct LinksCache {
+  std::optional<ToluLinksModel> links;  // read on first use
+};
+std::optional<ToluLinksModel>& CachedLinks() { return platform::Services::Current().Get<LinksCache>().links; }
 
 const ToluLinksModel& TheLinks() {
   if (!CachedLinks()) CachedLinks() = ReadLinks();

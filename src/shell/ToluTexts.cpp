@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/NEngine.h"
+#include "platform/base/Services.h"
 #include "platform/base/Log.h"
 #include "shell/NLocaleSystem.h"
 
@@ -25,8 +26,10 @@ const nuvo::NLocale& ToluTexts::Locale() {
 std::string ToluTexts::Get(std::string_view key, std::string_view english) {
   const std::string name(key);
   if (std::optional<std::string> text = Locale().GetText(name)) return *text;
-  static std::set<std::string> reported;
-  if (reported.insert(name).second) platform::Log::Warn("Locale: no text for '" + name + "' in any language");
+  struct Reported {
+    std::set<std::string> keys;  // each missing key is warned about once per run
+  };
+  if (platform::Services::Current().Get<Reported>().keys.insert(name).second) platform::Log::Warn("Locale: no text for '" + name + "' in any language");
   return std::string(english);
 }
 

@@ -4,15 +4,17 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/base/Services.h"
+
 namespace nuvo {
 
 namespace {
 const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
-NTweenWavy::ClockSource& Clock() {
-  static NTweenWavy::ClockSource source;
-  return source;
-}
+struct WavyClock {
+  NTweenWavy::ClockSource source;  // empty: seconds since the program started
+};
+NTweenWavy::ClockSource& Clock() { return platform::Services::Current().Get<WavyClock>().source; }
 }  // namespace
 
 double NTweenWavy::GameTime() {

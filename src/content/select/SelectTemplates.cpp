@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/TChBuilderConfig.h"
+#include "platform/base/Services.h"
 #include "characters/TChBuilderConfigLoader.h"
 #include "content/characters/CharacterRig.h"
 #include "content/characters/KitchenChefTemplate.h"
@@ -139,7 +140,10 @@ platform::TemplatePtr DressUpItemTemplate() {
 }
 
 platform::TemplatePtr DressUpPreviewTemplate(const std::string& cuisineId) {
-  static std::map<std::string, platform::TemplatePtr> made;
+  struct Previews {
+    std::map<std::string, platform::TemplatePtr> made;  // by cuisine id
+  };
+  std::map<std::string, platform::TemplatePtr>& made = platform::Services::Current().Get<Previews>().made;
   if (auto it = made.find(cuisineId); it != made.end()) return it->second;
   platform::TemplatePtr templ = platform::Template::Create("Preview", [cuisineId](SceneObject& root) {
     platform::RectTransform& rt = platform::RectTransform::Of(root);

@@ -49,9 +49,15 @@ void App::RunFrame(float dt) {
   _scenes.Update(dt);
   _scenes.EndFrame();
   if (!_paused) {  // minimised or in the background: nobody sees a frame, none is drawn
-    _backend->Clear();
-    if (_drawHook) _drawHook();
-    _backend->Present();
+    // The check runs every frame (it may prepare the frame's drawing), and first.
+    const bool changed = !_frameCheck || _frameCheck();
+    if (changed || !_backend->KeepsShownFrame()) {
+      _backend->Clear();
+      if (_drawHook) _drawHook();
+      _backend->Present();
+    } else {
+      ++_framesKept;
+    }
   }
   ++_frameCount;
 }

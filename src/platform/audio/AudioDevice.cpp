@@ -3,14 +3,16 @@
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/base/Log.h"
+#include "platform/base/Services.h"
 
 namespace platform {
 namespace {
 
-std::unique_ptr<AudioDevice>& Slot() {
-  static std::unique_ptr<AudioDevice> device = std::make_unique<SilentAudioDevice>();
-  return device;
-}
+// The run's sound device: silent until the app installs one.
+struct AudioDeviceSlot {
+  std::unique_ptr<AudioDevice> device = std::make_unique<SilentAudioDevice>();
+};
+std::unique_ptr<AudioDevice>& Slot() { return Services::Current().Get<AudioDeviceSlot>().device; }
 
 }  // namespace
 

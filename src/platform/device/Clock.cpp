@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "platform/base/Services.h"
+
 namespace platform {
 namespace {
 
-Clock::Source& CurrentSource() {
-  static Clock::Source source;
-  return source;
-}
+struct ClockState {
+  Clock::Source source;  // empty: the system clock
+};
+Clock::Source& CurrentSource() { return Services::Current().Get<ClockState>().source; }
 
 }  // namespace
 

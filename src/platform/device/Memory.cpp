@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/base/Services.h"
+
 #if defined(__linux__)
 #include <fstream>
 #endif
@@ -13,10 +15,10 @@
 namespace platform {
 namespace {
 
-Memory::Source& OverrideSource() {
-  static Memory::Source source;
-  return source;
-}
+struct MemoryState {
+  Memory::Source source;  // empty: the system's figure
+};
+Memory::Source& OverrideSource() { return Services::Current().Get<MemoryState>().source; }
 
 #if defined(__linux__)
 // statm holds sizes in pages: total program size, then the resident set.

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/base/Services.h"
+
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
@@ -24,10 +26,10 @@ constexpr RuntimePlatform kBuildTarget =
     RuntimePlatform::LinuxPlayer;
 #endif
 
-std::optional<RuntimePlatform>& Override() {
-  static std::optional<RuntimePlatform> current;
-  return current;
-}
+struct PlatformInfoState {
+  std::optional<RuntimePlatform> current;  // none: the build target
+};
+std::optional<RuntimePlatform>& Override() { return Services::Current().Get<PlatformInfoState>().current; }
 
 
 }  // namespace

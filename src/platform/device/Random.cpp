@@ -1,11 +1,14 @@
 #include "platform/device/Random.h"
 
+#include "platform/base/Services.h"
+
 namespace platform {
 namespace {
-std::mt19937_64& Gen() {
-  static std::mt19937_64 gen{std::random_device{}()};
-  return gen;
-}
+// The run's generator, seeded from the system until Seed is called.
+struct RandomState {
+  std::mt19937_64 gen{std::random_device{}()};
+};
+std::mt19937_64& Gen() { return Services::Current().Get<RandomState>().gen; }
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) { Gen().seed(seed); }

@@ -4,23 +4,16 @@
 
 namespace platform {
 
+// The run's screen (held by platform::Services): 1280 x 720 at 96 dpi until a backend sets it.
 class Screen {
  public:
-  static int Width() { return _width; }
-  static int Height() { return _height; }
+  static int Width();
+  static int Height();
   // Dots per inch; 96 where the system does not say.
-  static float Dpi() { return _dpi; }
+  static float Dpi();
 
-  static void Set(int width, int height, float dpi) {
-    _width = width > 0 ? width : 1;
-    _height = height > 0 ? height : 1;
-    _dpi = dpi > 0.0F ? dpi : 96.0F;
-  }
-
- private:
-  static inline int _width = 1280;
-  static inline int _height = 720;
-  static inline float _dpi = 96.0F;
+  // Sizes below 1 pixel count as 1, a dpi of 0 or less as 96.
+  static void Set(int width, int height, float dpi);
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@ EM_JS(void, OpenBrowserTab, (const char* url), { window.open(UTF8ToString(url), 
 #include <optional>
 
 #include "platform/base/Log.h"
+#include "platform/base/Services.h"
 #include "platform/device/PlatformInfo.h"
 
 namespace platform {
@@ -30,10 +31,7 @@ struct LinkOpenerState {
   std::vector<std::string> recorded;
 };
 
-LinkOpenerState& LinkOpenerStateOf() {
-  static LinkOpenerState state;
-  return state;
-}
+LinkOpenerState& LinkOpenerStateOf() { return Services::Current().Get<LinkOpenerState>(); }
 
 std::string LinkLower(std::string_view text) {
   std::string out(text);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/base/Services.h"
+
 namespace platform {
 namespace {
 
@@ -14,10 +16,7 @@ struct LocaleState {
   Locale::SystemSource systemSource;
 };
 
-LocaleState& State() {
-  static LocaleState state;
-  return state;
-}
+LocaleState& State() { return Services::Current().Get<LocaleState>(); }
 
 void AddOnce(std::vector<std::string>& list, std::string code) {
   if (code.empty() || std::find(list.begin(), list.end(), code) != list.end()) return;

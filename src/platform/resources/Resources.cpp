@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/base/Services.h"
 
 namespace platform {
 namespace {
@@ -70,10 +71,7 @@ struct Registry {
   }
 };
 
-Registry& Reg() {
-  static Registry registry;
-  return registry;
-}
+Registry& Reg() { return Services::Current().Get<Registry>(); }
 
 std::filesystem::path DefaultRoot() {
   char* base = SDL_GetBasePath();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/Services.h"
 #include "platform/storage/IoError.h"
 
 // Desktop Unix works the data folder out itself, and the browser's page mounts one; elsewhere SDL
@@ -27,20 +28,27 @@ constexpr const char* kEnvironmentVariable = "LITTLE_KITCHEN_DATA";
 constexpr const char* kWebDataFolder = "/data";  // web/boot.js mounts IndexedDB here
 #endif
 
-std::filesystem::path& OverridePath() {
-  static std::filesystem::path path;
-  return path;
-}
-
-// The lock this process holds: its file and the folder it claims; fd -1 when none.
+// The lock these services hold: its file and the folder it claims; fd -1 when none.
 struct Claim {
   int fd = -1;
   std::filesystem::path folder;
 };
-Claim& Held() {
-  static Claim claim;
-  return claim;
-}
+
+// The run's data folder: the override, and the claim, which is dropped with the services.
+struct DataFolderHold {
+  std::filesystem::path overridePath;
+  Claim claim;
+  DataFolderHold() = default;
+  DataFolderHold(const DataFolderHold&) = delete;
+  DataFolderHold& operator=(const DataFolderHold&) = delete;
+  ~DataFolderHold() {
+    if (claim.fd >= 0) ::close(claim.fd);
+  }
+};
+
+DataFolderHold& Hold() { return Services::Current().Get<DataFolderHold>(); }
+std::filesystem::path& OverridePath() { return Hold().overridePath; }
+Claim& Held() { return Hold().claim; }
 
 bool IsFull(int err) {
 #ifdef EDQUOT

@@ -2,15 +2,16 @@
 
 #include <memory>
 
+#include "platform/base/Services.h"
 #include "platform/storage/DataFolder.h"
 
 namespace platform {
 namespace {
 
-std::unique_ptr<PreferenceStore>& Instance() {
-  static std::unique_ptr<PreferenceStore> store;
-  return store;
-}
+struct PreferencesState {
+  std::unique_ptr<PreferenceStore> store;  // opened on first use, in the data folder of that moment
+};
+std::unique_ptr<PreferenceStore>& Instance() { return Services::Current().Get<PreferencesState>().store; }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Services.h"
 #include "platform/storage/TempFolder.h"
 
 namespace {
@@ -21,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::DataFolder;
 
-// Saves and restores the variables the folder is chosen by, and clears the override.
+// Saves and restores the variables the folder is chosen by; each test has services of its own (no
+// override, no claim).
 class DataFolderTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -30,20 +32,18 @@ class DataFolderTest : public testing::Test {
       _saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
       unsetenv(name);
     }
-    DataFolder::SetOverride({});
   }
   void TearDown() override {
-    DataFolder::Release();
     for (std::size_t i = 0; i < std::size(kVariables); ++i) {
       if (_saved[i]) setenv(kVariables[i], _saved[i]->c_str(), 1);
       else unsetenv(kVariables[i]);
     }
-    DataFolder::SetOverride({});
   }
 
   static constexpr const char* kVariables[] = {"LITTLE_KITCHEN_DATA", "XDG_DATA_HOME", "HOME"};
   std::vector<std::optional<std::string>> _saved;
   lktest::TempFolder _tmp;
+  platform::Services _services;
 };
 
 TEST_F(DataFolderTest, OverrideThenEnvironmentThenPlatformFolder) {
@@ -141,6 +141,28 @@ TEST_F(DataFolderTest, OneProcessOwnsAFolderAndAKilledOneNeverBlocks) {
   ::waitpid(holder, &status, 0);
   ::close(ready[0]);
   ::close(ready[1]);
+  EXPECT_EQ(DataFolder::Prepare(&error), platform::DataFolderState::Ready) << error;
+}
+
+// A claim belongs to the services that made it: while they live, a second run's services are refused
+// the folder; once they are dropped (a test's run ending), the folder is free again.
+TEST_F(DataFolderTest, TheClaimEndsWithTheServicesThatMadeIt) {
+  const fs::path folder = _tmp / "data";
+  std::string error;
+  {
+    platform::Services first;
+    DataFolder::SetOverride(folder);
+    ASSERT_EQ(DataFolder::Prepare(&error), platform::DataFolderState::Ready) << error;
+    {
+      platform::Services second;
+      EXPECT_NE(DataFolder::Path(), folder);  // a run of its own chooses afresh
+      DataFolder::SetOverride(folder);
+      EXPECT_EQ(DataFolder::Prepare(&error), platform::DataFolderState::InUse);
+    }
+    EXPECT_EQ(DataFolder::Path(), folder);  // the first run's choice is back
+  }
+  EXPECT_NE(DataFolder::Path(), folder);
+  DataFolder::SetOverride(folder);
   EXPECT_EQ(DataFolder::Prepare(&error), platform::DataFolderState::Ready) << error;
 }
 
