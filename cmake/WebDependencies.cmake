@@ -28,10 +28,20 @@ endforeach()
 set_property(TARGET SDL2_mixer::SDL2_mixer-static APPEND PROPERTY INTERFACE_LINK_LIBRARIES
   ${LK_WEB_SYSROOT}/lib/libvorbisfile.a ${LK_WEB_SYSROOT}/lib/libvorbis.a ${LK_WEB_SYSROOT}/lib/libogg.a)
 
+# The music streams through vorbisfile directly, as on the desktop.
+add_library(Vorbis::vorbisfile INTERFACE IMPORTED GLOBAL)
+target_include_directories(Vorbis::vorbisfile SYSTEM INTERFACE ${LK_WEB_SYSROOT}/include)
+target_link_libraries(Vorbis::vorbisfile INTERFACE
+  ${LK_WEB_SYSROOT}/lib/libvorbisfile.a ${LK_WEB_SYSROOT}/lib/libvorbis.a ${LK_WEB_SYSROOT}/lib/libogg.a)
+
 foreach(header nlohmann_json CLI11)
   add_library(${header}::${header} INTERFACE IMPORTED GLOBAL)
   target_include_directories(${header}::${header} SYSTEM INTERFACE ${LK_WEB_SYSROOT}/include)
 endforeach()
+# fmt in its header-only form, under the name of the desktop's compiled library.
+add_library(fmt::fmt INTERFACE IMPORTED GLOBAL)
+target_include_directories(fmt::fmt SYSTEM INTERFACE ${LK_WEB_SYSROOT}/include)
+target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY=1)
 
 # C++ exceptions are caught (the command line's parser and the JSON reader throw), so every object is
 # compiled with them, in the form Debian's prebuilt system libraries have.

@@ -3,6 +3,7 @@
 
 #define SDL_MAIN_HANDLED  // main() is ours on every platform
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
   if (scene.empty()) {
     scene = application.Scenes().SceneNameAt(0).value_or("");
   } else if (!application.Scenes().HasScene(scene)) {
-    CommandLine::Refuse(std::cerr, "unknown scene '" + scene + "' (known: " + KnownScenes(application.Scenes()) + ")");
+    CommandLine::Refuse(std::cerr,
+                        fmt::format("unknown scene '{}' (known: {})", scene, KnownScenes(application.Scenes())));
     return CommandLine::kExitBadInput;
   }
   if (scene.empty()) {
@@ -159,13 +161,15 @@ int main(int argc, char** argv) {
   if (assets.empty()) {
     const auto found = app::AssetFolder::Find(places);
     if (!found) {
-      CommandLine::Refuse(std::cerr, "no built assets in " + Places(app::AssetFolder::Candidates(places)) +
-                                         " (reinstall the game, build the lk_assets target, or give --assets DIR)");
+      CommandLine::Refuse(
+          std::cerr,
+          fmt::format("no built assets in {} (reinstall the game, build the lk_assets target, or give --assets DIR)",
+                      Places(app::AssetFolder::Candidates(places))));
       return CommandLine::kExitFailure;
     }
     assets = *found;
   }
-  platform::Log::Info("assets: " + assets.string());
+  platform::Log::Info("assets: {}", assets.string());
   platform::Resources::SetRoot(assets);
   std::error_code noFont;
   if (const auto font = assets / "fonts" / "ComicNeue-Bold.otf"; std::filesystem::is_regular_file(font, noFont))
@@ -178,7 +182,8 @@ int main(int argc, char** argv) {
     return CommandLine::kExitFailure;
   }
   if (!options.cuisine.empty() && !game.HasCuisine(options.cuisine)) {
-    CommandLine::Refuse(std::cerr, "unknown cuisine '" + options.cuisine + "' (known: " + game.KnownCuisines() + ")");
+    CommandLine::Refuse(std::cerr,
+                        fmt::format("unknown cuisine '{}' (known: {})", options.cuisine, game.KnownCuisines()));
     return CommandLine::kExitBadInput;
   }
 
@@ -244,6 +249,7 @@ int main(int argc, char** argv) {
   launch.mistakes = options.mistakes;
   launch.shop = options.shop;
   launch.rounds = options.rounds.value_or(0);
+  launch.pauseAt = options.pauseAt.value_or(0);
   launch.injectPointer = [&application](const platform::InputEvent& event) {
 #ifdef __EMSCRIPTEN__
     // A page that asks for it gets the bot's taps to perform as real touches (the browser tests).
@@ -269,13 +275,27 @@ int main(int argc, char** argv) {
   renderer.SetRetained(window != nullptr);
   platform::TexturePtr lastFrame;
   std::string screenshotError;
+  auto lastFrameNow = [&] {
+    return application.QuitRequested() || (limit != 0 && application.FrameCount() + 1 >= limit);
+  };
+  // A window's frame is summed up first: one that changes nothing is neither drawn nor presented.
+  application.SetFrameCheck([&] {
+    if (window == nullptr || window->Renderer() == nullptr) return true;
+    renderer.SetTarget(window->Renderer());
+    const bool changed = renderer.PrepareFrame();
+    return changed || (lastFrameNow() && !options.screenshot.empty());
+  });
   application.SetDrawHook([&] {
     SDL_Renderer* target = window != nullptr ? window->Renderer() : offscreen->Renderer();
     if (target == nullptr) return;
-    const bool last = application.QuitRequested() || (limit != 0 && application.FrameCount() + 1 >= limit);
-    if (window == nullptr && !last) return;  // headless draws only the frame it keeps
-    renderer.SetTarget(target);
-    renderer.DrawFrame();
+    const bool last = lastFrameNow();
+    if (window != nullptr) {
+      renderer.DrawPrepared();
+    } else {
+      if (!last) return;  // headless draws only the frame it keeps
+      renderer.SetTarget(target);
+      renderer.DrawFrame();
+    }
     if (last && !options.screenshot.empty()) lastFrame = platform::Screenshot::Capture(target, &screenshotError);
   });
   const std::uint64_t frames = application.Run(limit);

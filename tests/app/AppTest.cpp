@@ -213,5 +213,57 @@ TEST(AppRealTimeTest, PacesToSixtyPerSecondAndClampsAStall) {
   EXPECT_EQ(sleeps[3] - sleeps[2], FrameClock::kFramePeriod);
 }
 
+// A backend that says whether its window still shows the frame presented last.
+class KeepingBackend : public HeadlessBackend {
+ public:
+  bool keeps = false;
+  bool KeepsShownFrame() const override { return keeps; }
+};
+
+TEST(AppFrameCheckTest, AFrameThatChangesNothingIsDrawnOnlyWhereTheWindowLostTheLastOne) {
+  App app;
+  auto owned = std::make_unique<KeepingBackend>();
+  KeepingBackend* backend = owned.get();
+  std::string error;
+  AppSettings settings;
+  ASSERT_TRUE(app.Open(std::move(owned), settings, &error)) << error;
+  app.Scenes().Register("Empty", 0, [](Scene&) {});
+  ASSERT_TRUE(app.Scenes().LoadSceneNow("Empty"));
+  int checks = 0;
+  int draws = 0;
+  bool changes = false;
+  app.SetFrameCheck([&] {
+    ++checks;
+    return changes;
+  });
+  app.SetDrawHook([&] { ++draws; });
+
+  struct Case {
+    bool keeps;
+    bool changes;
+    bool drawn;
+  };
+  // Only a window that still shows its frame may skip one, and only one that changes nothing.
+  const Case cases[] = {{false, false, true}, {true, true, true}, {true, false, false}, {false, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "keeps " << c.keeps << ", changes " << c.changes);
+    backend->keeps = c.keeps;
+    changes = c.changes;
+    const int drawsBefore = draws;
+    const std::uint64_t presentedBefore = backend->FramesPresented();
+    const std::uint64_t keptBefore = app.FramesKept();
+    app.RunFrame(App::kHeadlessDt);
+    EXPECT_EQ(draws - drawsBefore, c.drawn ? 1 : 0);
+    EXPECT_EQ(backend->FramesPresented() - presentedBefore, c.drawn ? 1U : 0U);
+    EXPECT_EQ(app.FramesKept() - keptBefore, c.drawn ? 0U : 1U);
+  }
+  EXPECT_EQ(checks, 4);  // asked every frame, even where the answer cannot skip it
+
+  // Paused, nothing is asked, drawn or presented.
+  backend->InjectPauseChanged(true);
+  app.RunFrame(App::kHeadlessDt);
+  EXPECT_EQ(checks, 4);
+}
+
 }  // namespace
 }  // namespace platform

@@ -24,6 +24,7 @@ class App : private AppEventSink {
  public:
   using InputDispatcher = std::function<void(const InputEvent&)>;
   using DrawHook = std::function<void()>;
+  using FrameCheck = std::function<bool()>;
 
   // The seconds every headless frame advances by.
   static constexpr float kHeadlessDt = 1.0F / 60.0F;
@@ -50,6 +51,13 @@ class App : private AppEventSink {
   // Draws the frame after the scene work, on the cleared window, before it is presented; neither is
   // done while the app is paused (minimised or in the background), when nobody could see the frame.
   void SetDrawHook(DrawHook hook) { _drawHook = std::move(hook); }
+  // Asked after the scene work of every frame that would be drawn, before the window is cleared:
+  // whether the frame shows anything the frame before did not. While the answer is no and the backend
+  // still shows the frame before (Backend::KeepsShownFrame), the window is neither cleared, drawn nor
+  // presented, so a scene standing still between its animations costs no drawing. Unset: always drawn.
+  void SetFrameCheck(FrameCheck check) { _frameCheck = std::move(check); }
+  // Frames whose drawing and presenting were left out because nothing in them changed.
+  std::uint64_t FramesKept() const { return _framesKept; }
 
   // Runs one frame that advances the game by dt seconds. Needs a backend.
   void RunFrame(float dt);
@@ -87,6 +95,8 @@ class App : private AppEventSink {
   InputDispatcher _inputDispatcher;
   PointerEventSystem _pointerEvents{_scenes};
   DrawHook _drawHook;
+  FrameCheck _frameCheck;
+  std::uint64_t _framesKept = 0;
   std::uint64_t _frameCount = 0;
   bool _quitRequested = false;
   bool _hasFocus = true;

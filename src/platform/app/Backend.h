@@ -26,6 +26,10 @@ class Backend {
   virtual void Clear() = 0;
   // Shows what was drawn since Clear.
   virtual void Present() = 0;
+  // Whether the window still shows the frame presented last, so that a frame with nothing new in it
+  // need be neither drawn nor presented. False before the first Present and whenever the window's
+  // pixels may be gone (shown again, exposed, resized); backends that cannot tell say false.
+  virtual bool KeepsShownFrame() const { return false; }
   // True when there is no window and no sound device; the app then steps frames as fast as it can.
   virtual bool IsHeadless() const = 0;
   // The drawable area in pixels, once open.

@@ -83,18 +83,48 @@ Renderer::Look Renderer::LookOf(const MaterialPropertyBlock& properties, Color t
 }
 
 void Renderer::DrawFrame() {
-  if (const SceneManager* scenes = SceneManager::Active()) DrawFrame(*scenes, Camera::Main());
+  PrepareFrame();
+  DrawPrepared();
 }
 
 void Renderer::DrawFrame(const SceneManager& scenes, const Camera* camera) {
-  if (_context.Target() == nullptr) return;
+  PrepareFrame(scenes, camera);
+  DrawPrepared();
+}
+
+bool Renderer::PrepareFrame() {
+  const SceneManager* scenes = SceneManager::Active();
+  if (scenes == nullptr) {
+    _prepared = false;
+    return false;
+  }
+  return PrepareFrame(*scenes, Camera::Main());
+}
+
+bool Renderer::PrepareFrame(const SceneManager& scenes, const Camera* camera) {
+  _prepared = false;
+  _changed = false;
+  if (_context.Target() == nullptr) return false;
   _context.BeginFrame();
   _list.Collect(scenes);
   for (const DrawList::CanvasItem& c : _list.Canvases()) c.canvas->Refresh();
   _changed = true;
-  if (_retained && camera != nullptr && DrawRetained(*camera)) return;
+  _prepared = true;
+  _preparedCamera = camera;
+  _preparedRetained = _retained && camera != nullptr && PrepareRetained(*camera);
+  return _changed;
+}
+
+void Renderer::DrawPrepared() {
+  if (!_prepared) return;
+  _prepared = false;
+  if (_context.Target() == nullptr) return;
+  if (_preparedRetained) {
+    DrawRetained(*_preparedCamera);
+    return;
+  }
   ForgetKeptFrame();
-  DrawScene(camera, nullptr);
+  DrawScene(_preparedCamera, nullptr);
 }
 
 void Renderer::SetRetained(bool retained) {
@@ -142,7 +172,7 @@ SDL_Rect ChangedPixels(std::span<const RenderContext::Item> before, std::span<co
 
 }  // namespace
 
-bool Renderer::DrawRetained(const Camera& camera) {
+bool Renderer::PrepareRetained(const Camera& camera) {
   SDL_Renderer* target = _context.Target();
   const Vec2Int size = _context.TargetSize();
   const SDL_Rect whole{0, 0, size.x, size.y};
@@ -173,20 +203,23 @@ bool Renderer::DrawRetained(const Camera& camera) {
   const bool redrawAll = !_keptValid || !(background == _keptBackground) ||
                          _text.DestroyedCount() != _keptTextsDestroyed;
   SDL_Rect changed = redrawAll ? whole : ChangedPixels(_lastItems, _items);
-  SDL_Rect dirty{0, 0, 0, 0};
-  const bool any = SDL_IntersectRect(&changed, &whole, &dirty) == SDL_TRUE;
-  _changed = any;
-  if (any) {
+  _dirty = {0, 0, 0, 0};
+  _changed = SDL_IntersectRect(&changed, &whole, &_dirty) == SDL_TRUE;
+  _keptBackground = background;
+  return true;
+}
+
+void Renderer::DrawRetained(const Camera& camera) {
+  SDL_Renderer* target = _context.Target();
+  if (_changed) {
     SDL_SetRenderTarget(target, _kept);
-    DrawScene(&camera, &dirty);
+    DrawScene(&camera, &_dirty);
     SDL_SetRenderTarget(target, nullptr);
   }
   SDL_RenderCopy(target, _kept, nullptr, nullptr);
   std::swap(_lastItems, _items);
   _keptValid = true;
-  _keptBackground = background;
   _keptTextsDestroyed = _text.DestroyedCount();
-  return true;
 }
 
 void Renderer::DrawScene(const Camera* camera, const SDL_Rect* dirty) {

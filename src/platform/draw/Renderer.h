@@ -78,6 +78,16 @@ class Renderer {
   // Draws scenes from camera (nullptr: no world, canvases in screen points unless they name a camera).
   void DrawFrame(const SceneManager& scenes, const Camera* camera);
 
+  // DrawFrame in two steps, so that a caller can learn whether a frame changes anything before it
+  // draws anything: PrepareFrame gathers what the frame draws (and, retained, sums it up) and says
+  // whether it changes any pixel (always, unless retained); DrawPrepared then draws that frame. Draw
+  // the prepared frame in the same frame, before the scenes change; DrawPrepared without a prepared
+  // frame draws nothing. A prepared frame that is never drawn is dropped by the next PrepareFrame; the
+  // retained frame kept is then still the last one drawn, and the next is found against it.
+  bool PrepareFrame();
+  bool PrepareFrame(const SceneManager& scenes, const Camera* camera);
+  void DrawPrepared();
+
   // Retained frames (off unless set): the frame is kept in a texture of the target's size, and each
   // DrawFrame redraws in it only the pixels that what it draws changed since the frame before (found
   // by summing up every quad and triangle batch first, see RenderContext::Item), then copies it to the
@@ -104,8 +114,10 @@ class Renderer {
   };
   static Look LookOf(const MaterialPropertyBlock& properties, Color tint);
 
-  // Draws a retained frame (see SetRetained); false when it cannot be kept.
-  bool DrawRetained(const Camera& camera);
+  // Sums up a retained frame and finds its changed pixels (see SetRetained); false when it cannot be kept.
+  bool PrepareRetained(const Camera& camera);
+  // Draws the frame PrepareRetained summed up.
+  void DrawRetained(const Camera& camera);
   void ForgetKeptFrame();
   // Clears the camera's pixels (or only dirty, and clips to it) and draws the lists.
   void DrawScene(const Camera* camera, const SDL_Rect* dirty);
@@ -128,6 +140,10 @@ class Renderer {
 
   bool _retained = false;
   bool _changed = true;
+  bool _prepared = false;          // a frame is prepared and not yet drawn
+  bool _preparedRetained = false;  // and it is drawn retained
+  const Camera* _preparedCamera = nullptr;
+  SDL_Rect _dirty{0, 0, 0, 0};     // the retained frame's pixels to redraw
   SDL_Texture* _kept = nullptr;  // the retained frame, on the target of _keptTargetId
   std::uint64_t _keptTargetId = 0;
   Vec2Int _keptSize{0, 0};

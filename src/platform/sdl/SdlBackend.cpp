@@ -66,7 +66,7 @@ bool SdlBackend::Open(const AppSettings& settings, std::string* error) {
   }
   _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
   if (_renderer == nullptr) {
-    Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    Log::Warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (_renderer == nullptr) {
@@ -104,6 +104,10 @@ void SdlBackend::PumpEvents(AppEventSink& sink) {
         break;
       case SDL_WINDOWEVENT:
         HandleWindowEvent(e, sink);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        _frameShown = false;
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         _inBackground = true;
@@ -145,6 +149,19 @@ void SdlBackend::HandleKey(int key, AppEventSink& sink) {
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_Event& e, AppEventSink& sink) {
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_TAKE_FOCUS:
+    case SDL_WINDOWEVENT_HIT_TEST:
+      break;  // the window's pixels stay as they are
+    default:
+      _frameShown = false;  // shown, exposed, resized, restored...: what it showed may be gone
+      break;
+  }
   switch (e.window.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       sink.OnFocusChanged(true);
@@ -238,7 +255,9 @@ void SdlBackend::Clear() {
 }
 
 void SdlBackend::Present() {
-  if (_renderer != nullptr) SDL_RenderPresent(_renderer);
+  if (_renderer == nullptr) return;
+  SDL_RenderPresent(_renderer);
+  _frameShown = true;
 }
 
 }  // namespace platform

@@ -24,6 +24,8 @@ class SdlBackend : public Backend {
   void PumpEvents(AppEventSink& sink) override;
   void Clear() override;
   void Present() override;
+  // Until the window is shown again, exposed, resized or restored, or the renderer loses its targets.
+  bool KeepsShownFrame() const override { return _frameShown; }
   bool IsHeadless() const override { return false; }
   Vec2Int PixelSize() const override { return _pixelSize; }
   float Dpi() const override { return _dpi; }
@@ -69,6 +71,7 @@ class SdlBackend : public Backend {
   bool _noDisplay = false;
   bool _minimized = false;
   bool _inBackground = false;
+  bool _frameShown = false;  // the window shows the frame presented last
   TouchIdMap _touchIds;
   bool _oneFinger = false;
 };

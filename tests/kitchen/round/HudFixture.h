@@ -26,6 +26,7 @@
 #include "kitchen/game/IKitchenGameController.h"
 #include "kitchen/game/TKMSystem.h"
 #include "kitchen/rules/TKGameModeBundleModel.h"
+#include "platform/base/Services.h"
 #include "platform/device/Screen.h"
 #include "platform/input/PointerEventSystem.h"
 #include "platform/render/Camera.h"
@@ -72,27 +73,22 @@ class HudTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0F / 64.0F;
 
+  // The test's own services (resources, screen, data folder), dropped after everything below.
+  platform::Services services;
+
   void SetUp() override {
-    _oldRoot = platform::Resources::Root();
     platform::RegisterImageLoaders();
     platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    _screen = {platform::Screen::Width(), platform::Screen::Height()};
-    _dpi = platform::Screen::Dpi();
     platform::Screen::Set(1920, 1080, 96);
   }
   void TearDown() override {
     pointers.reset();
     manager.reset();
-    platform::Screen::Set(_screen.x, _screen.y, _dpi);
-    platform::Resources::SetRoot(_oldRoot);
-    if (!_folder.empty()) {
-      platform::DataFolder::SetOverride({});
-      std::filesystem::remove_all(_folder);
-    }
+    if (!_folder.empty()) std::filesystem::remove_all(_folder);
   }
 
-  // Starts an engine with the game system (on a fresh data folder), a recording global sound player
-  // and the locale, then loads the HUD scene.
+  // Starts an engine with the game system (on a fresh data folder), a recording global sound player,
+  // the locale, the gate and extraSystems, then loads the HUD scene.
   void StartWithEngine(std::function<void(platform::SceneObject& canvas)> build = {}) {
     static int counter = 0;
     if (!_folder.empty()) std::filesystem::remove_all(_folder);  // a test that starts again leaves none behind
@@ -104,13 +100,15 @@ class HudTest : public ::testing::Test {
     auto config = std::make_shared<tolu::kitchen::TKGameConfig>();
     config->gameModel.modes = {tolu::kitchen::testing::Cuisine("american")};
     manager = std::make_unique<platform::SceneManager>();
-    manager->Register("Boot", 0, [config](platform::Scene& scene) {
-      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = {
+    manager->Register("Boot", 0, [config, extra = extraSystems](platform::Scene& scene) {
+      auto& systems = scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates;
+      systems = {
           tolu::kitchen::mirel::TKMSystem::Template(config),
           platform::Template::Create("GlobalSfx", [](platform::SceneObject& o) { o.AddComponent<GlobalSfx>(); }),
           platform::Template::Create("Locale", [](platform::SceneObject& o) { o.AddComponent<nuvo::NLocaleSystem>(); }),
           lktest::BareParentalGate(),
       };
+      systems.insert(systems.end(), extra.begin(), extra.end());
     });
     manager->LoadSceneNow("Boot");
     engine = nuvo::NEngine::Instance();
@@ -152,6 +150,8 @@ class HudTest : public ::testing::Test {
 
   std::unique_ptr<platform::SceneManager> manager;
   std::unique_ptr<platform::PointerEventSystem> pointers;
+  // Further global systems StartWithEngine adds after its own.
+  std::vector<platform::TemplatePtr> extraSystems;
   nuvo::NEngine* engine = nullptr;
   tolu::kitchen::mirel::TKMSystem* sys = nullptr;
   GlobalSfx* globalSfx = nullptr;
@@ -184,9 +184,6 @@ class HudTest : public ::testing::Test {
     round.starter = starter;
   }
 
-  std::filesystem::path _oldRoot;
-  platform::Vec2Int _screen;
-  float _dpi = 0.0F;
 };
 
 }  // namespace lktest

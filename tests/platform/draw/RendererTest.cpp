@@ -415,6 +415,13 @@ TEST_F(RendererTest, ARetainedFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeDrawS
     whole.push_back(Draw());
   }
 
+  auto differing = [&](const platform::Texture& shot, int frame) {
+    int count = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x)
+        if (!(shot.GetPixel(x, y) == whole[static_cast<std::size_t>(frame)]->GetPixel(x, y))) ++count;
+    return count;
+  };
   renderer->SetRetained(true);
   int redrawn = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
@@ -422,14 +429,29 @@ TEST_F(RendererTest, ARetainedFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeDrawS
     pose(frame);
     const auto retained = Draw();
     if (renderer->LastFrameChanged()) ++redrawn;
-    int differing = 0;
-    for (int y = 0; y < 240; ++y)
-      for (int x = 0; x < 320; ++x)
-        if (!(retained->GetPixel(x, y) == whole[static_cast<std::size_t>(frame)]->GetPixel(x, y))) ++differing;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differing(*retained, frame), 0);
   }
   // Frames 1 and 7 stand still as the frames before them; the others move, reorder, change the text or hide.
   EXPECT_EQ(redrawn, kFrames - 2);
+
+  // As a window does it: a frame found to change nothing is not drawn at all (the screen still shows the
+  // one before), and the next frame is found against the frame drawn last.
+  renderer->SetRetained(false);
+  renderer->SetRetained(true);
+  int drawn = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    SCOPED_TRACE(frame);
+    pose(frame);
+    if (renderer->PrepareFrame(manager, platform::Camera::Main())) {
+      renderer->DrawPrepared();
+      ++drawn;
+    }
+    std::string error;
+    const auto shown = platform::Screenshot::Capture(Target(), &error);
+    ASSERT_NE(shown, nullptr) << error;
+    EXPECT_EQ(differing(*shown, frame), 0);
+  }
+  EXPECT_EQ(drawn, kFrames - 2);
 }
 
 }  // namespace
