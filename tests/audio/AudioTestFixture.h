@@ -17,6 +17,7 @@
 #include "audio/ISettingsProvider.h"
 #include "core/NEngine.h"
 #include "core/NObservable.h"
+#include "platform/base/Services.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/audio/SilentAudioDevice.h"
@@ -104,7 +105,6 @@ class AudioTest : public ::testing::Test {
     AddClip("audio/bgm/two", 0.375);
     AddClip("audio/bgm/three", 0.5);
     AddClip("audio/bgm/theme", 1.0);
-    _oldRoot = platform::Resources::Root();
     platform::Resources::SetRoot(folder.Path());
     platform::RegisterAudioLoaders();
     auto silent = std::make_unique<platform::SilentAudioDevice>();
@@ -115,11 +115,6 @@ class AudioTest : public ::testing::Test {
         if (sceneBuilder) sceneBuilder(scene);
       });
   }
-  void TearDown() override {
-    platform::Resources::SetRoot(_oldRoot);
-    platform::AudioDevice::Install(nullptr);
-  }
-
   // Loads the scene "Boot" whose engine creates these systems; the engine's first scene notice
   // names "Boot".
   nuvo::NEngine& Start(std::vector<platform::TemplatePtr> systems) {
@@ -155,14 +150,13 @@ class AudioTest : public ::testing::Test {
     return nullptr;
   }
 
+  // The test's own services (resources, sound device), dropped after everything below.
+  platform::Services services;
   TempFolder folder;
   platform::SceneManager manager;
   platform::SilentAudioDevice* device = nullptr;
   // Adds objects to every scene but "Boot" when it loads.
   std::function<void(platform::Scene&)> sceneBuilder;
-
- private:
-  std::filesystem::path _oldRoot;
 };
 
 }  // namespace lktest

@@ -2,6 +2,7 @@
 // empty document; characters, their edited parts and the selection come back after a restart; a
 // damaged or foreign document is kept aside and the player starts with none.
 
+#include "platform/base/Services.h"
 #include "characters/TChBuilderDataSystem.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,9 @@ std::string ChlRead(const fs::path& file) {
 
 class TChBuilderDataSystemTest : public ::testing::Test {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   void SetUp() override {
     static int counter = 0;
     _folder = fs::temp_directory_path() / ("lk-chars-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
@@ -45,7 +49,6 @@ class TChBuilderDataSystemTest : public ::testing::Test {
   }
   void TearDown() override {
     _scenes.reset();
-    platform::DataFolder::SetOverride({});
     fs::remove_all(_folder);
   }
 

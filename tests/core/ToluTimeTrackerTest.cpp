@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Services.h"
 #include "platform/device/Clock.h"
 
 namespace tolu {
@@ -19,13 +20,15 @@ using ProgressEv = ToluTimeTracker::ProgressEv;
 // A tracker with a journal of its callbacks, on a wall clock the test moves by hand.
 class TimeTrackerTest : public ::testing::Test {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   std::chrono::system_clock::time_point now = std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 50));
   std::vector<std::string> log;
 
   void SetUp() override {
     platform::Clock::SetSource([this] { return now; });
   }
-  void TearDown() override { platform::Clock::SetSource({}); }
 
   void Wait(double seconds) {
     now += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));

@@ -37,6 +37,7 @@
 #include "core/NEngine.h"
 #include "kitchen/game/TKMCustomer.h"
 #include "kitchen/game/TKMGameController.h"
+#include "platform/base/Services.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/device/PlatformInfo.h"
@@ -59,6 +60,7 @@
 #include "scenes/TKMSelectCharacter.h"
 #include "scenes/TKMSelectController.h"
 #include "shell/ToluSceneLoader.h"
+#include "support/HeadlessScene.h"
 #include "support/KitchenFinger.h"
 
 namespace {
@@ -76,22 +78,16 @@ int CharsFrames(float seconds) { return static_cast<int>(std::lround(seconds / k
 
 class CharactersTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-  }
+  // The test's own services (data folder, resources, random source, screen), dropped last.
+  platform::Services services;
   void SetUp() override {
+    test_support::UseBuiltAssets();
     dataDir = data.Path();
     platform::DataFolder::SetOverride(dataDir);
     std::vector<std::string> errors;
     ASSERT_TRUE(game.LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
   }
-  void TearDown() override {
-    application.reset();
-    platform::DataFolder::SetOverride({});
-  }
+  void TearDown() override { application.reset(); }
 
   // Starts the game on a 1920 x 1080 headless screen that can be drawn, in the scene first.
   void Start(const char* first = content::kCharListScene) {

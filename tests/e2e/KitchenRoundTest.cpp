@@ -36,6 +36,7 @@
 #include "kitchen/game/TKMGamePause.h"
 #include "kitchen/game/TKMSystem.h"
 #include "kitchen/game/ToluCookHudTimer.h"
+#include "platform/base/Services.h"
 #include "platform/app/AppEvents.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
@@ -51,6 +52,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "support/HeadlessScene.h"
 
 namespace {
 
@@ -161,14 +163,11 @@ struct OrderModel {
 
 class KitchenRoundTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-  }
+  // The test's own services (data folder, resources, random source, screen), dropped last.
+  platform::Services services;
 
   void SetUp() override {
+    test_support::UseBuiltAssets();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
@@ -181,10 +180,7 @@ class KitchenRoundTest : public ::testing::Test {
     ASSERT_TRUE(game.LoadGameData(&errors)) << (errors.empty() ? "" : errors.front());
   }
 
-  void TearDown() override {
-    platform::DataFolder::SetOverride({});
-    fs::remove_all(dataDir);
-  }
+  void TearDown() override { fs::remove_all(dataDir); }
 
   // Opens the app on a 1280 x 720 headless screen and loads the kitchen of cuisine; the bot plays
   // when autoplay is set. Every pointer event reaches the scene through the test's dispatcher.

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/base/Services.h"
 #include "core/NEngine.h"
 #include "platform/device/Screen.h"
 #include "platform/net/LoopbackServer.h"
@@ -70,15 +71,14 @@ ToluIconMoreGames::AppModel BuiltIn() {
 // canvas with one game of the scene's own.
 class FetchedPromosTest : public testing::Test {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   void SetUp() override {
     platform::Screen::Set(1920, 1080, 96);
-    platform::LinkOpener::Reset();
     platform::LinkOpener::SetRecording(true);
   }
-  void TearDown() override {
-    _m.reset();
-    platform::LinkOpener::Reset();
-  }
+  void TearDown() override { _m.reset(); }
 
   void Start(std::vector<ToluIconMoreGames::AppModel> own = {BuiltIn()}) {
     _m.reset();  // one scene manager at a time: the active one is the last made

@@ -1,5 +1,6 @@
 // The more-games icon on a canvas of its own (1920 x 1080, frames of 1/64 s so that waits end on
 // known frames), with three games; and the lazily made effect.
+#include "platform/base/Services.h"
 #include "core/NEngine.h"
 #include "support/ParentalGateSupport.h"
 #include "shell/ToluIconMoreGames.h"
@@ -53,19 +54,17 @@ ToluIconMoreGames::AppModel Game(const std::string& id) {
 
 class IconMoreGamesTest : public testing::Test {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   void SetUp() override {
-    _oldRoot = platform::Resources::Root();
     platform::Resources::SetRoot(_folder.Path());
     platform::Screen::Set(1920, 1080, 96);
-    platform::LinkOpener::Reset();
     platform::LinkOpener::SetRecording(true);
   }
   void TearDown() override {
     pointers.reset();
     manager.reset();
-    platform::LinkOpener::Reset();
-    platform::PlatformInfo::ResetCurrent();
-    platform::Resources::SetRoot(_oldRoot);
   }
 
   // The menu's canvas with the icon, holder and moving child as the menu builds them, and the games.
@@ -141,7 +140,6 @@ class IconMoreGamesTest : public testing::Test {
 
  private:
   lktest::TempFolder _folder;
-  std::filesystem::path _oldRoot;
 };
 
 TEST_F(IconMoreGamesTest, ThreeGamesChangeEveryThreeSecondsAndWrapAroundEvenWhileHidden) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Services.h"
 #include "content/MoreGamesIcon.h"
 #include "platform/os/LinkOpener.h"
 #include "platform/device/PlatformInfo.h"
@@ -48,12 +49,13 @@ struct Shape {
 
 class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   void SetUp() override {
-    _oldRoot = platform::Resources::Root();
     platform::RegisterImageLoaders();
     platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
     platform::Screen::Set(GetParam().width, 1080, 96);
-    platform::LinkOpener::Reset();
     platform::LinkOpener::SetRecording(true);
     std::string screenError;
     ASSERT_TRUE(screen.Open(GetParam().width, 1080, &screenError)) << screenError;
@@ -62,10 +64,6 @@ class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
     screen.Close();
     pointers.reset();
     manager.reset();
-    platform::LinkOpener::Reset();
-    platform::PlatformInfo::ResetCurrent();
-    platform::Resources::SetRoot(_oldRoot);
-    platform::Screen::Set(1280, 720, 96);
   }
 
   test_support::TestLinks links;
@@ -143,7 +141,6 @@ class MoreGamesIconRenderTest : public testing::TestWithParam<Shape> {
   tolu::ToluIconMoreGames* icon = nullptr;
 
  private:
-  std::filesystem::path _oldRoot;
 };
 
 TEST_P(MoreGamesIconRenderTest, ThePromotedGamesAreShownNamedAndOpenedByATap) {

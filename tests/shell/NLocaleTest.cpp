@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Services.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/base/Log.h"
@@ -35,6 +36,9 @@ using test_support::WriteFile;
 // that is no text resource. The platform's language state is restored after each test.
 class NLocaleTest : public testing::Test {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   void SetUp() override {
     WriteFile(_root / "locale/en.json", R"({"lang":"en","texts":[
       {"key":"hello","value":"Hello!"},{"key":"only_en","value":"English only"},{"key":"hello","value":"Hi again"}]})");
@@ -44,14 +48,6 @@ class NLocaleTest : public testing::Test {
     WriteFile(_root / "locale/readme.md", "not a locale");
     Resources::SetRoot(_root.Path());
     platform::DataFolder::SetOverride(_data.Path());  // the grown-up's choice is read from prefs.json
-    platform::Preferences::Reset();
-  }
-  void TearDown() override {
-    platform::Preferences::Reset();
-    platform::DataFolder::SetOverride({});
-    Resources::ClearCache();
-    Locale::SetRequested("");
-    Locale::SetSystemSource({});
   }
 
   lktest::TempFolder _root;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Services.h"
 #include "core/NEngine.h"
 #include "platform/app/AppEvents.h"
 #include "platform/os/LinkOpener.h"
@@ -33,11 +34,12 @@ using Code = std::array<int, ToluParentalGate::CodeLength>;
 
 class ParentalGateTest : public testing::Test {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   void SetUp() override {
-    _oldRoot = platform::Resources::Root();
     platform::Resources::SetRoot(LK_SOURCE_ASSETS);
     platform::Locale::SetRequested("en");
-    platform::LinkOpener::Reset();
     platform::LinkOpener::SetRecording(true);
     platform::Random::Seed(11);
     manager = std::make_unique<platform::SceneManager>();
@@ -52,12 +54,7 @@ class ParentalGateTest : public testing::Test {
     ASSERT_NE(gate, nullptr);
     locale = nuvo::NEngine::Instance()->GetSystem<nuvo::NLocaleSystem>();
   }
-  void TearDown() override {
-    manager.reset();
-    platform::LinkOpener::Reset();
-    platform::Locale::SetRequested("");
-    platform::Resources::SetRoot(_oldRoot);
-  }
+  void TearDown() override { manager.reset(); }
 
   // Opens the gate; the returned counter counts the runs of what was asked.
   std::shared_ptr<int> Open() {
@@ -73,7 +70,6 @@ class ParentalGateTest : public testing::Test {
   nuvo::NLocaleSystem* locale = nullptr;
 
  private:
-  std::filesystem::path _oldRoot;
 };
 
 TEST_F(ParentalGateTest, OnlyTheWholeRightCodeRunsWhatWasAskedAndOnce) {

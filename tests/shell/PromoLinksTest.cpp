@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Services.h"
 #include "platform/base/Log.h"
 #include "platform/os/LinkOpener.h"
 #include "platform/device/PlatformInfo.h"
@@ -26,17 +27,12 @@ using platform::RuntimePlatform;
 // A resource folder of the test's own, and the platform back to the build's after each test.
 class PromoLinksTest : public testing::Test {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   void SetUp() override {
-    _oldRoot = platform::Resources::Root();
     platform::Resources::SetRoot(_folder.Path());
     std::filesystem::create_directories(_folder / "config");
-    LinkOpener::Reset();
-  }
-  void TearDown() override {
-    PlatformInfo::ResetCurrent();
-    LinkOpener::Reset();
-    platform::Resources::SetRoot(_oldRoot);
-    ToluConstants::Reload();
   }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(_folder / "config" / name) << text;
@@ -45,7 +41,6 @@ class PromoLinksTest : public testing::Test {
 
  private:
   lktest::TempFolder _folder;
-  std::filesystem::path _oldRoot;
 };
 
 TEST_F(PromoLinksTest, EachPlatformGetsItsOwnValueAndEveryOtherOneTheGoogleValue) {

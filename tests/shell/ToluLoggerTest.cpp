@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Services.h"
 #include "core/NEngine.h"
 #include "platform/device/Memory.h"
 #include "platform/scene/SceneManager.h"
@@ -24,13 +25,15 @@ using platform::Template;
 // An engine whose one system is a logger, with a label template and a memory counter the test sets.
 class ToluLoggerTest : public testing::Test {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   void SetUp() override {
     Memory::SetSource([this]() -> std::optional<std::uint64_t> {
       ++_samples;
       return _memory;
     });
   }
-  void TearDown() override { Memory::SetSource({}); }
 
   ToluLogger& Start(bool enabled) {
     _m.Register("Boot", 0, [enabled](Scene& s) {

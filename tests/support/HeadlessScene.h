@@ -1,7 +1,7 @@
 #pragma once
-// A fixture for tests that run scenes in-process on the headless backend: the built assets
-// (LK_BUILD_ASSETS_DIR of the test program), a drawing headless backend of a chosen size, an empty data
-// folder of the test's own (a first start),
+// A fixture for tests that run scenes in-process on the headless backend: services of the test's own,
+// the built assets (LK_BUILD_ASSETS_DIR of the test program), a drawing headless backend of a chosen
+// size, an empty data folder of the test's own (a first start),
 // frames stepped by the headless frame time, and taps through pointer events at a UI object's screen
 // position. The scenes are the test's own to register; HeadlessGame.h adds the game's data and scenes.
 
@@ -22,6 +22,7 @@
 #include "platform/app/App.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/base/Math.h"
+#include "platform/base/Services.h"
 #include "platform/device/PlatformInfo.h"
 #include "platform/device/Random.h"
 #include "platform/draw/Renderer.h"
@@ -55,18 +56,23 @@ struct ScreenShape {
 inline constexpr ScreenShape kScreenShapes[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
 inline void PrintTo(const ScreenShape& s, std::ostream* os) { *os << s.name; }
 
+// The built assets (LK_BUILD_ASSETS_DIR) and the headless platform, for the current services.
+inline void UseBuiltAssets() {
+  platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
+  platform::RegisterImageLoaders();
+  platform::RegisterAudioLoaders();
+  platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
+}
+
 class HeadlessSceneTest : public ::testing::Test {
  protected:
   static constexpr float kDt = platform::App::kHeadlessDt;
 
-  static void SetUpTestSuite() {
-    platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    platform::RegisterImageLoaders();
-    platform::RegisterAudioLoaders();
-    platform::PlatformInfo::SetCurrent(platform::RuntimePlatform::Headless);
-  }
+  // The process's own services get them for what a suite loads once, the test's own for each test.
+  static void SetUpTestSuite() { UseBuiltAssets(); }
 
   void SetUp() override {
+    UseBuiltAssets();
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     // The process id keeps two runs of the same test (two builds tested at once) out of each other's saves.
     std::string name = std::string("lk-") + test->test_suite_name() + "-" + test->name() + "-" +
@@ -78,10 +84,7 @@ class HeadlessSceneTest : public ::testing::Test {
     platform::DataFolder::SetOverride(dataDir);
   }
 
-  void TearDown() override {
-    platform::DataFolder::SetOverride({});
-    std::filesystem::remove_all(dataDir);
-  }
+  void TearDown() override { std::filesystem::remove_all(dataDir); }
 
   // Opens the app on a drawing headless screen of width x height pixels, the random source seeded.
   void OpenApp(int width, int height, unsigned seed) {
@@ -164,6 +167,8 @@ class HeadlessSceneTest : public ::testing::Test {
     EXPECT_TRUE(frame->SaveFile(path.string(), &error)) << error;
   }
 
+  // The test's own services (data folder, resources, random source, screen, ...), dropped after the app.
+  platform::Services services;
   std::filesystem::path dataDir;
   platform::App application;
   platform::HeadlessBackend* backend = nullptr;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Services.h"
 #include "../rules/KitchenFixtures.h"
 #include "core/NEngine.h"
 #include "core/PersistentSerializer.h"
@@ -39,6 +40,9 @@ void Write(const fs::path& file, const std::string& text) { std::ofstream(file, 
 // costs 30 coins.
 class TKMSystemTest : public ::testing::Test {
  protected:
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
+
   void SetUp() override {
     static int counter = 0;
     _folder = fs::temp_directory_path() / ("lk-tkm-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
@@ -51,7 +55,6 @@ class TKMSystemTest : public ::testing::Test {
   }
   void TearDown() override {
     _scenes.reset();
-    platform::DataFolder::SetOverride({});
     fs::remove_all(_folder);
   }
 

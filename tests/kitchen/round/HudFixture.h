@@ -26,6 +26,7 @@
 #include "kitchen/game/IKitchenGameController.h"
 #include "kitchen/game/TKMSystem.h"
 #include "kitchen/rules/TKGameModeBundleModel.h"
+#include "platform/base/Services.h"
 #include "platform/device/Screen.h"
 #include "platform/input/PointerEventSystem.h"
 #include "platform/render/Camera.h"
@@ -72,23 +73,18 @@ class HudTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0F / 64.0F;
 
+  // The test's own services (resources, screen, data folder), dropped after everything below.
+  platform::Services services;
+
   void SetUp() override {
-    _oldRoot = platform::Resources::Root();
     platform::RegisterImageLoaders();
     platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
-    _screen = {platform::Screen::Width(), platform::Screen::Height()};
-    _dpi = platform::Screen::Dpi();
     platform::Screen::Set(1920, 1080, 96);
   }
   void TearDown() override {
     pointers.reset();
     manager.reset();
-    platform::Screen::Set(_screen.x, _screen.y, _dpi);
-    platform::Resources::SetRoot(_oldRoot);
-    if (!_folder.empty()) {
-      platform::DataFolder::SetOverride({});
-      std::filesystem::remove_all(_folder);
-    }
+    if (!_folder.empty()) std::filesystem::remove_all(_folder);
   }
 
   // Starts an engine with the game system (on a fresh data folder), a recording global sound player
@@ -184,9 +180,6 @@ class HudTest : public ::testing::Test {
     round.starter = starter;
   }
 
-  std::filesystem::path _oldRoot;
-  platform::Vec2Int _screen;
-  float _dpi = 0.0F;
 };
 
 }  // namespace lktest

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Services.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioLoaders.h"
 #include "platform/resources/Resources.h"
@@ -60,13 +61,8 @@ class AudioSceneTest : public ::testing::Test {
   void SetUp() override {
     platform::Resources::SetRoot(AudioFiles::Root());
     platform::RegisterAudioLoaders();
-    platform::AudioDevice::Install(nullptr);
     manager.Register("Empty", 0, [](platform::Scene&) {});
     manager.LoadSceneNow("Empty");
-  }
-  void TearDown() override {
-    platform::Resources::ClearCache();
-    platform::AudioDevice::Install(nullptr);
   }
 
   platform::Scene& scene() { return *manager.ActiveScene(); }
@@ -78,6 +74,8 @@ class AudioSceneTest : public ::testing::Test {
     manager.EndFrame();
   }
 
+  // The test's own services (resources, a silent sound device), dropped after the scenes.
+  platform::Services services;
   platform::SceneManager manager;
 };
 

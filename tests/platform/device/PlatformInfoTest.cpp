@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Services.h"
+
 namespace {
 
 using platform::PlatformInfo;
@@ -12,7 +14,8 @@ using platform::RuntimePlatform;
 
 class PlatformInfoTest : public testing::Test {
  protected:
-  void TearDown() override { PlatformInfo::ResetCurrent(); }
+  // The test's own services, dropped after everything below: nothing to reset afterwards.
+  platform::Services services;
 };
 
 TEST_F(PlatformInfoTest, IdentityFollowsTheBuildUnlessSet) {

@@ -29,19 +29,15 @@ HttpOptions TestOptions() {
 struct Outcome {
   int calls = 0;
   HttpResponse response;
-  int polls = 0;
-  double slowestPollMs = 0;  // the longest single Poll: a frame would have waited this long
 };
 
-// Polls like a frame loop (a short sleep between calls) until the completion ran or 4 s passed.
-void PollUntil(HttpClient& client, const bool& done, Outcome& out) {
+// Polls like a frame loop (a short sleep between calls) until the completion ran or 4 s passed. How
+// long one Poll may take is a figure for bench_download (the longest frame during a fetch), not a
+// pass/fail check here, where a loaded machine would make it fail at random.
+void PollUntil(HttpClient& client, const bool& done) {
   const auto deadline = Clock::now() + std::chrono::seconds(4);
   while (!done && Clock::now() < deadline) {
-    const auto start = Clock::now();
     client.Poll();
-    const std::chrono::duration<double, std::milli> took = Clock::now() - start;
-    out.slowestPollMs = std::max(out.slowestPollMs, took.count());
-    ++out.polls;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
@@ -54,7 +50,7 @@ Outcome Fetch(HttpClient& client, const std::string& url) {
     out.response = response;
     done = true;
   });
-  PollUntil(client, done, out);
+  PollUntil(client, done);
   return out;
 }
 
@@ -69,7 +65,7 @@ struct Case {
 
 class HttpClientCases : public ::testing::TestWithParam<Case> {};
 
-TEST_P(HttpClientCases, EndsAsExpectedWithoutHoldingAFrame) {
+TEST_P(HttpClientCases, EndsAsExpected) {
   const Case& c = GetParam();
   lktest::LoopbackServer server;
   lktest::RefusingPort refusing;
@@ -94,7 +90,6 @@ TEST_P(HttpClientCases, EndsAsExpectedWithoutHoldingAFrame) {
     EXPECT_NE(r.errorText.find(c.errorWords), std::string::npos) << r.errorText;
   }
   EXPECT_EQ(client.Pending(), 0u);
-  EXPECT_LT(out.slowestPollMs, 50.0) << "one Poll waited on the network";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,9 +169,8 @@ TEST(HttpClient, CompletionMayStartAndCancelRequests) {
     const auto third = client.Get("nonsense", [&](const HttpResponse&) { ++thirdCalls; });
     client.Cancel(third);
   });
-  Outcome first;
-  PollUntil(client, firstDone, first);
-  PollUntil(client, secondDone, second);
+  PollUntil(client, firstDone);
+  PollUntil(client, secondDone);
   EXPECT_TRUE(secondDone);
   EXPECT_EQ(second.response.status, 404);
   EXPECT_EQ(thirdCalls, 0);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Services.h"
 #include "platform/device/Clock.h"
 #include "platform/storage/TempFolder.h"
 #include "support/TestFiles.h"
@@ -142,6 +143,7 @@ TEST(AtomicFileTest, ReadTellsMissingFromUnreadable) {
 }
 
 TEST(AtomicFileTest, MoveAsideKeepsTheBadDocumentUnderAFreeName) {
+  const platform::Services services;  // the pinned clock ends with the test
   lktest::TempFolder dir;
   const fs::path doc = dir / "gp.json";
   // 2026-12-23 06:15:02 local time.
@@ -166,7 +168,6 @@ TEST(AtomicFileTest, MoveAsideKeepsTheBadDocumentUnderAFreeName) {
     EXPECT_EQ(ReadOrEmpty(*aside), text);
     EXPECT_FALSE(fs::exists(doc));
   }
-  platform::Clock::SetSource({});
 
   EXPECT_EQ(asides[0], dir / "gp.json.bad-20261223-061502");
   EXPECT_EQ(asides[1], dir / "gp.json.bad-20261223-061502-1");

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/base/Services.h"
 #include "platform/base/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
@@ -164,9 +165,9 @@ TEST(PreferenceStoreTest, FailedSaveKeepsValuesAndRetries) {
 }
 
 TEST(PreferenceStoreTest, SharedStoreLivesInTheDataFolder) {
+  const platform::Services services;
   lktest::TempFolder dir;
   platform::DataFolder::SetOverride(dir.Path());
-  platform::Preferences::Reset();
   platform::Preferences::SetString("lang", "ja");
   EXPECT_TRUE(platform::Preferences::Save());
   EXPECT_EQ(platform::Preferences::Store().File(), dir / "prefs.json");
@@ -174,8 +175,6 @@ TEST(PreferenceStoreTest, SharedStoreLivesInTheDataFolder) {
 
   platform::Preferences::Reset();
   EXPECT_EQ(platform::Preferences::GetString("lang"), "ja");
-  platform::Preferences::Reset();
-  platform::DataFolder::SetOverride({});
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "kitchen/game/TKMSystem.h"
 #include "kitchen/game/ToluCookNotif.h"
 #include "kitchen/rules/KitchenFixtures.h"
+#include "platform/base/Services.h"
 #include "platform/ads/HouseAdService.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioLoaders.h"
@@ -67,16 +68,16 @@ class PanelsTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0F / 64.0F;
 
+  // The test's own services (resources, sound device, screen, data folder), dropped after everything below.
+  platform::Services services;
+
   void SetUp() override {
-    _oldRoot = platform::Resources::Root();
     platform::RegisterImageLoaders();
     platform::RegisterAudioLoaders();
     platform::Resources::SetRoot(LK_BUILD_ASSETS_DIR);
     auto silent = std::make_unique<platform::SilentAudioDevice>();
     device = silent.get();
     platform::AudioDevice::Install(std::move(silent));
-    _screen = {platform::Screen::Width(), platform::Screen::Height()};
-    _dpi = platform::Screen::Dpi();
     platform::Screen::Set(1920, 1080, 96);
     platform::DataFolder::SetOverride(data.Path());
     adSettings.rewarded.delayLoad = 0.0F;
@@ -89,10 +90,6 @@ class PanelsTest : public ::testing::Test {
     manager.reset();
     service.reset();
     prefs.reset();
-    platform::AudioDevice::Install(nullptr);
-    platform::DataFolder::SetOverride({});
-    platform::Screen::Set(_screen.x, _screen.y, _dpi);
-    platform::Resources::SetRoot(_oldRoot);
   }
 
   // Starts the engine and loads "Menu". With withShop the systems are the coin shop's (shopTemplate
@@ -219,9 +216,6 @@ class PanelsTest : public ::testing::Test {
     if (buildMenu) buildMenu(*canvas);
   }
 
-  std::filesystem::path _oldRoot;
-  platform::Vec2Int _screen;
-  float _dpi = 0.0F;
 };
 
 }  // namespace lktest
