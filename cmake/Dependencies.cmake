@@ -7,6 +7,10 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)   # no version: Debian's version file for it is broken
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
+# vorbisfile (Debian's libvorbis-dev), which SDL2_mixer decodes Ogg with too, streams the music.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET GLOBAL vorbisfile)
+add_library(Vorbis::vorbisfile ALIAS PkgConfig::VORBISFILE)
 find_package(nlohmann_json 3.11 REQUIRED CONFIG)
 find_package(fmt REQUIRED CONFIG)
 find_package(CLI11 REQUIRED CONFIG)

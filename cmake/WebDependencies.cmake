@@ -28,6 +28,12 @@ endforeach()
 set_property(TARGET SDL2_mixer::SDL2_mixer-static APPEND PROPERTY INTERFACE_LINK_LIBRARIES
   ${LK_WEB_SYSROOT}/lib/libvorbisfile.a ${LK_WEB_SYSROOT}/lib/libvorbis.a ${LK_WEB_SYSROOT}/lib/libogg.a)
 
+# The music streams through vorbisfile directly, as on the desktop.
+add_library(Vorbis::vorbisfile INTERFACE IMPORTED GLOBAL)
+target_include_directories(Vorbis::vorbisfile SYSTEM INTERFACE ${LK_WEB_SYSROOT}/include)
+target_link_libraries(Vorbis::vorbisfile INTERFACE
+  ${LK_WEB_SYSROOT}/lib/libvorbisfile.a ${LK_WEB_SYSROOT}/lib/libvorbis.a ${LK_WEB_SYSROOT}/lib/libogg.a)
+
 foreach(header nlohmann_json CLI11)
   add_library(${header}::${header} INTERFACE IMPORTED GLOBAL)
   target_include_directories(${header}::${header} SYSTEM INTERFACE ${LK_WEB_SYSROOT}/include)

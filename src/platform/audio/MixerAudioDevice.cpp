@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioError.h"
 #include "platform/audio/SoftLimiter.h"
+#include "platform/audio/VorbisStream.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -42,6 +43,15 @@ void LimitMix(void* limiter, Uint8* stream, int bytes) {
   auto* soft = static_cast<SoftLimiter*>(limiter);
   soft->Process(frames, static_cast<std::size_t>(bytes) / sizeof(float) / static_cast<std::size_t>(soft->Channels()));
 }
+
+// A streamed play's effect on the sound thread: replaces the carrier's silence with the stream's
+// next samples, and when the clip has ended raises the channel's end like a chunk that ran out.
+void FillStream(int channel, void* samples, int bytes, void* stream) {
+  if (!static_cast<VorbisStream*>(stream)->Fill(samples, static_cast<std::size_t>(bytes))) OnChannelFinished(channel);
+}
+
+// Frames in the carrier chunk: one pass is about a tenth of a second.
+constexpr std::size_t kCarrierFrames = 4096;
 
 }  // namespace
 
@@ -76,6 +86,12 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
   int channels = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
   device->_limiter = std::make_unique<SoftLimiter>(frequency, channels);
+  device->_frequency = frequency;
+  device->_format = format;
+  device->_outputChannels = channels;
+  device->_silence.assign(kCarrierFrames * static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels), 0);
+  device->_carrier = {Mix_QuickLoad_RAW(device->_silence.data(), static_cast<Uint32>(device->_silence.size())),
+                      Mix_FreeChunk};
   Mix_SetPostMix(LimitMix, device->_limiter.get());
   const char* driver = SDL_GetCurrentAudioDriver();
   Log::Info("sound: " + std::string(driver != nullptr ? driver : "?") + ", " + std::to_string(frequency) + " Hz, " +
@@ -93,12 +109,14 @@ MixerAudioDevice::~MixerAudioDevice() {
   gOpen = false;
   // The clips (and their decoded chunks) are let go only now: Mix_FreeChunk is safe after the close.
   _channels.clear();
+  _carrier.reset();
 }
 
 PlayId MixerAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop) {
   if (!clip) return kNoPlay;
-  auto* chunk = static_cast<Mix_Chunk*>(Chunk(*clip));
-  if (chunk == nullptr) return kNoPlay;
+  const bool streamed = Streams(*clip);
+  auto* chunk = streamed ? nullptr : static_cast<Mix_Chunk*>(Chunk(*clip));
+  if (!streamed && chunk == nullptr) return kNoPlay;
   const int channel = FreeChannel();
   if (channel < 0) {
     if (!_warnedFull) Log::Warn("all " + std::to_string(kMaxChannels) + " sound channels are busy: a sound is dropped");
@@ -106,7 +124,9 @@ PlayId MixerAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop)
     return kNoPlay;
   }
   Mix_Volume(channel, ToMixVolume(volume));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+  if (streamed) {
+    if (!PlayStream(channel, clip, loop)) return kNoPlay;
+  } else if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     Log::Error("cannot play sound \"" + clip->name + "\": " + Mix_GetError());
     return kNoPlay;
   }
@@ -195,7 +215,32 @@ int MixerAudioDevice::BusyChannelCount() const {
   return static_cast<int>(std::count_if(_channels.begin(), _channels.end(), busy));
 }
 
-void MixerAudioDevice::Prepare(const AudioClip& clip) { Chunk(clip); }
+void MixerAudioDevice::Prepare(const AudioClip& clip) {
+  if (!Streams(clip)) Chunk(clip);
+}
+
+bool MixerAudioDevice::Streams(const AudioClip& clip) {
+  return clip.FileFormat() == AudioClip::Format::OggVorbis && clip.Length() >= kStreamSeconds;
+}
+
+bool MixerAudioDevice::PlayStream(int channel, const AudioClipPtr& clip, bool loop) {
+  std::string error;
+  std::unique_ptr<VorbisStream> stream = VorbisStream::Open(clip, _format, _outputChannels, _frequency, loop, &error);
+  if (!stream) {
+    Log::Error("cannot play sound \"" + clip->name + "\": " + error);
+    return false;
+  }
+  // The effect is in place before the channel starts, so the sound thread never mixes the silence
+  // alone; a channel that halts drops its effects itself.
+  if (_carrier == nullptr || Mix_RegisterEffect(channel, FillStream, nullptr, stream.get()) == 0 ||
+      Mix_PlayChannel(channel, _carrier.get(), -1) < 0) {
+    Log::Error("cannot play sound \"" + clip->name + "\": " + Mix_GetError());
+    Mix_UnregisterAllEffects(channel);
+    return false;
+  }
+  _channels[static_cast<std::size_t>(channel)].stream = std::move(stream);
+  return true;
+}
 
 int MixerAudioDevice::FindChannel(PlayId id) const {
   if (id == kNoPlay) return -1;
@@ -217,6 +262,9 @@ int MixerAudioDevice::FreeChannel() {
 }
 
 void MixerAudioDevice::Release(int channel) {
+  // A stream's carrier loops until halted; halting takes the sound thread's lock, so the stream is
+  // no longer read when it is freed below.
+  if (_channels[static_cast<std::size_t>(channel)].stream) Mix_HaltChannel(channel);
   gFinished[static_cast<std::size_t>(channel)].store(false, std::memory_order_release);
   _channels[static_cast<std::size_t>(channel)] = Channel{};
 }

@@ -22,6 +22,7 @@ class AudioFiles {
  public:
   // The folder with audio/: tone.ogg (0.25 s, 44100 Hz mono), wide.ogg (0.3 s, 22050 Hz stereo),
   // beep.wav (0.25 s, 44100 Hz mono), short.wav (0.1 s, 48000 Hz mono), both.ogg and both.wav,
+  // long.ogg (5.5 s, 44100 Hz stereo, a quiet rising tone, long enough for the mixer to stream it),
   // broken.ogg (text) and empty.wav (a header without samples). Made once per program.
   static const std::filesystem::path& Root() {
     static const std::unique_ptr<TempFolder> folder = Make();
@@ -37,12 +38,14 @@ class AudioFiles {
       const char* file;
       const char* format;
       const char* seconds;
+      const char* tone = "sine 440";
     } clips[] = {{"tone.ogg", "-r 44100 -c 1", "0.25"}, {"wide.ogg", "-r 22050 -c 2", "0.3"},
                  {"beep.wav", "-r 44100 -c 1", "0.25"}, {"short.wav", "-r 48000 -c 1", "0.1"},
-                 {"both.ogg", "-r 44100 -c 1", "0.5"},  {"both.wav", "-r 44100 -c 1", "0.75"}};
+                 {"both.ogg", "-r 44100 -c 1", "0.5"},  {"both.wav", "-r 44100 -c 1", "0.75"},
+                 {"long.ogg", "-r 44100 -c 2", "5.5", "sine 220-880 vol 0.25"}};
     for (const auto& c : clips) {
       const std::string command = std::string("sox -n ") + c.format + " '" + (audio / c.file).string() + "' synth " +
-                                  c.seconds + " sine 440";
+                                  c.seconds + " " + c.tone;
       EXPECT_EQ(std::system(command.c_str()), 0) << "sox is needed to make the test sounds: " << command;
     }
     std::ofstream(audio / "broken.ogg", std::ios::binary) << "not a sound at all";
