@@ -105,7 +105,7 @@ void Texture::EnsurePixels() const {
     rgba = nullptr;
   }
   if (rgba == nullptr) {
-    Log::Error("cannot read image " + _file.string() + ": it is damaged, changed or went away; it shows transparent");
+    Log::Error("cannot read image {}: it is damaged, changed or went away; it shows transparent", _file.string());
     rgba = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
     if (rgba != nullptr) SDL_FillRect(rgba, nullptr, 0);
   }
