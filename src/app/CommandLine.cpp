@@ -195,6 +195,9 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
       ->needs(autoplayOpt);
   cli.add_flag("--shop", options.shop, "With --autoplay: the bot also buys whatever it can afford")->needs(autoplayOpt);
   cli.add_option("--rounds", options.rounds, "Stop after N rounds (with --scene Game)")->type_name("N")->check(countText);
+  cli.add_option("--pause-at", options.pauseAt, "Pause the round at frame N, as its pause button does (with --scene Game)")
+      ->type_name("N")
+      ->check(countText);
   cli.add_option("--promo-url", options.promoUrl, "Fetch the promotion document from the server URL")
       ->type_name("URL")
       ->check(urlText);

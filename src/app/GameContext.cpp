@@ -49,6 +49,7 @@ void GameContext::SetLaunch(GameLaunch launch) {
   _gameOptions.autoplay = _launch.autoplay;
   _gameOptions.mistakes = _launch.mistakes;
   _gameOptions.rounds = _launch.rounds;
+  _gameOptions.pauseAt = _launch.pauseAt;
   _gameOptions.toSelect = _launch.cuisine.empty();
   _gameOptions.injectPointer = _launch.injectPointer;
   _gameOptions.quit = _launch.quit;

@@ -48,6 +48,8 @@ struct GameLaunch {
   bool shop = false;
   // 0: no limit.
   std::uint64_t rounds = 0;
+  // The frame of each round at which it pauses; 0: never.
+  std::uint64_t pauseAt = 0;
   std::function<void(const platform::InputEvent&)> injectPointer;
   std::function<void()> quit;
 };

@@ -26,6 +26,7 @@ struct LaunchOptions {
   float mistakes = 0.1F;                 // the bot's share of wrong taps, 0..1
   bool shop = false;                     // the bot also spends its coins in the select scene
   std::optional<std::uint64_t> rounds;   // stop after this many rounds (at least 1); none: no limit
+  std::optional<std::uint64_t> pauseAt;  // the round pauses at this frame (at least 1); none: never
   std::string promoUrl;                  // the promotion server, an absolute http(s) URL; empty: config/server's
 };
 

@@ -242,6 +242,7 @@ int main(int argc, char** argv) {
   launch.mistakes = options.mistakes;
   launch.shop = options.shop;
   launch.rounds = options.rounds.value_or(0);
+  launch.pauseAt = options.pauseAt.value_or(0);
   launch.injectPointer = [&application](const platform::InputEvent& event) {
 #ifdef __EMSCRIPTEN__
     // A page that asks for it gets the bot's taps to perform as real touches (the browser tests).

@@ -169,6 +169,7 @@ tolu::ToluIconMoreGames& BuildIconMoreGames(SceneObject& canvasParent, MoreGames
   SceneObject& captionText = ui::AddChild(caption, "Text");
   ui::PlaceRect(captionText, {0.5F, 0.5F}, {0.0F, -2.0F}, kMoreGamesCaptionSize - Vec2{36.0F, 8.0F});
   icon.txtDesc = &AddMoreGamesLabel(captionText, "", 32.0F, kMoreGamesInk);
+  icon.txtDesc->shrinkToFit = true;  // a fetched game's name can be longer than the game's own
 
   // The badge sits on the frame's top-right corner, as wide as its word needs.
   const std::string adText = MoreGamesText(locale, kMoreGamesAdKey);

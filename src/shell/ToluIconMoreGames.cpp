@@ -32,7 +32,6 @@ ToluIconMoreGames& ToluIconMoreGames::Init(nuvo::ISceneStarter* starter) {
   _rt->SetAnchoredPosition(hidePos);
   _rt->Owner().SetActive(false);
   if (txtAd != nullptr) txtAd->Owner().SetActive(ToluPlatformChecker().IsGoogle());
-  if (txtDesc != nullptr) _captionSize = txtDesc->fontSize;
   nuvo::NEngine* engine = starter != nullptr ? starter->Engine() : nullptr;
   if (engine == nullptr) engine = nuvo::NEngine::Instance();
   ToluServerSystem* server = engine != nullptr ? engine->GetSystem<ToluServerSystem>(false) : nullptr;
@@ -107,8 +106,6 @@ void ToluIconMoreGames::Render() {
   if (txtDesc != nullptr) {
     txtDesc->text = model->desc;
     txtDesc->color.a = 0.0F;
-    const float chars = static_cast<float>(ToluPromoFeed::TitleLength(model->desc).value_or(model->desc.size()));
-    if (_captionSize > 0.0F) txtDesc->fontSize = _captionSize * std::min(1.0F, CaptionFitChars / std::max(chars, 1.0F));
   }
   _twFade.emplace(0.0F, 1.0F, durationFade);
   _twFade->OnLerp.AddForever([this](float value) {

@@ -66,10 +66,6 @@ class ToluIconMoreGames : public platform::Component, public platform::IPointerC
   static constexpr int ShakeLegs = 4;
   static constexpr float ShakePause = 1.5F;
 
-  // A caption of more characters than this is drawn smaller, so that it keeps within its pill
-  // (names from the promotion server can be longer than the game's own).
-  static constexpr float CaptionFitChars = 16.0F;
-
   std::vector<AppModel> models;
   platform::Image* imgIcon = nullptr;
   platform::TextLabel* txtDesc = nullptr;
@@ -131,7 +127,6 @@ class ToluIconMoreGames : public platform::Component, public platform::IPointerC
   std::optional<nuvo::InterpolationFloat> _twFade;
   std::unique_ptr<ToluPromoFeed> _feed;
   bool _wantShown = false;  // the last Show asked for the icon to be up
-  float _captionSize = 0.0F;  // txtDesc's font size at Init
 };
 
 }  // namespace tolu

@@ -59,7 +59,7 @@ TEST(CommandLineTest, ParsedValuesLandInTheOptions) {
   const std::vector<const char*> argv = {"little-kitchen", "--data-dir", "/tmp/x", "--scene", "Empty", "--headless",
                                          "--frames", "7", "--seed", "9", "--fullscreen", "--size", "800x600",
                                          "--verbose", "--cuisine", "mexican", "--autoplay", "--mistakes", "0.25",
-                                         "--rounds", "3", "--promo-url", "http://127.0.0.1:8000"};
+                                         "--rounds", "3", "--pause-at", "40", "--promo-url", "http://127.0.0.1:8000"};
   LaunchOptions options;
   std::ostringstream out;
   std::ostringstream err;
@@ -78,6 +78,7 @@ TEST(CommandLineTest, ParsedValuesLandInTheOptions) {
   EXPECT_TRUE(options.autoplay);
   EXPECT_FLOAT_EQ(options.mistakes, 0.25F);
   EXPECT_EQ(options.rounds, 3U);
+  EXPECT_EQ(options.pauseAt, 40U);
   EXPECT_EQ(options.promoUrl, "http://127.0.0.1:8000");
   EXPECT_TRUE(out.str().empty());
   EXPECT_TRUE(err.str().empty());

@@ -53,6 +53,22 @@ namespace {
 using platform::SceneObject;
 using tolu::kitchen::mirel::TKMGameController;
 
+// Pauses the round once, at the scene's frame `frame` (counted from its first update).
+class PauseAtFrame : public platform::Component {
+ public:
+  TKMGameController* controller = nullptr;
+  std::uint64_t frame = 0;
+
+ protected:
+  void Update(float dt) override {
+    (void)dt;
+    if (controller != nullptr && ++_frames == frame) controller->Pause();
+  }
+
+ private:
+  std::uint64_t _frames = 0;
+};
+
 // The camera keeps the kitchen's central 1440 pixels (14.4 units) in view and never shows less than
 // the reference height: 16:9 and wider see the whole height and more of the sides, narrower screens
 // than 4:3 see a little more above and below.
@@ -207,6 +223,11 @@ void BuildGame(platform::Scene& scene, const GameSceneOptions& options) {
   runner.reload = !wholeGame;
   runner.quit = options.quit;
   runner.roundsPlayed = options.roundsPlayed;
+  if (options.pauseAt > 0) {
+    auto& pauser = scene.CreateObject("PauseAt").AddComponent<PauseAtFrame>();
+    pauser.controller = &controller;
+    pauser.frame = options.pauseAt;
+  }
   if (options.autoplay) {
     auto& bot = scene.CreateObject("AutoPlayer").AddComponent<KitchenAutoPlayer>();
     bot.controller = &controller;

@@ -28,6 +28,9 @@ struct GameSceneOptions {
   // Rounds to play before quit runs; 0: no limit. After each round the scene is loaded again (see
   // toSelect).
   std::uint64_t rounds = 0;
+  // The round pauses at this frame of the scene, as a tap on its pause button does (to look at the
+  // pause panel); 0: never.
+  std::uint64_t pauseAt = 0;
   // With autoplay, the bot leaves each round's ending for the select scene (home) with pointer taps,
   // as a player going through the whole game would; otherwise the rounds runner replays the kitchen.
   bool toSelect = false;

@@ -1,9 +1,11 @@
 #include "content/kitchen/KitchenHud.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "content/MoreGamesIcon.h"
 #include "content/ui/Sprites.h"
 #include "content/ui/Screen.h"
 #include "content/ui/Widgets.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ToluConstants.h"
+#include "shell/ToluPlatformChecker.h"
 #include "shell/ToluTexts.h"
 
 namespace content {
@@ -188,6 +191,45 @@ KitchenHud BuildKitchenHud(SceneObject& canvas, std::function<void()> onPause) {
   return hud;
 }
 
+namespace {
+
+// The promoted games' row: a card hanging under the pause panel (so it slides with it) with three
+// framed wide pictures, each a button, and the "AD" badge on Google builds. TKMGamePause shows it and
+// as many slots as there are games.
+void BuildPausePromoRow(TKMGamePause& pause, SceneObject& panel) {
+  constexpr Vec2 kRowSize{660.0F, 190.0F};
+  constexpr Vec2 kFrameSize{184.0F, 114.0F};
+  constexpr Vec2 kPictureSize{160.0F, 90.0F};  // the wide pictures' 16:9
+  constexpr float kBadgeFont = 26.0F;
+  SceneObject& row = ui::AddImage(panel, {.name = "PromoRow", .sprite = "ui/panel", .position = {0.0F, -378.0F},
+                                          .size = kRowSize, .sliced = true, .takesPresses = true}).Owner();
+  pause.promoRow = &row;
+  pause.promoSpacing = 204.0F;
+  for (std::size_t i = 0; i < 3; ++i) {
+    Image& frame = ui::AddImage(row, {.name = "Promo" + std::to_string(i), .sprite = "ui/hud_panel",
+                                      .position = {0.0F, -4.0F}, .size = kFrameSize, .sliced = true,
+                                      .takesPresses = true});
+    ui::MakeButton(frame.Owner(), [&pause, i] { pause.OpenPromo(i); });
+    Image& picture = ui::AddImage(frame.Owner(), {.name = "Picture", .position = {0.0F, 0.0F}, .size = kPictureSize});
+    picture.preserveAspect = true;
+    pause.promoSlots.push_back(&frame.Owner());
+    pause.promoPictures.push_back(&picture);
+  }
+  if (tolu::ToluPlatformChecker().IsGoogle()) {
+    const std::string adText = tolu::ToluTexts::Get("more_games_ad", "AD");
+    const float badgeWidth = std::max(72.0F, static_cast<float>(adText.size()) * kBadgeFont * 0.56F + 32.0F);
+    Image& badge = ui::AddImage(row, {.name = "Ad", .sprite = "promo/more_games/ad_badge",
+                                      .position = {kRowSize.x / 2.0F - badgeWidth / 2.0F - 6.0F, kRowSize.y / 2.0F},
+                                      .size = {badgeWidth, 44.0F}, .sliced = true});
+    ui::AddLabel(badge.Owner(), {.name = "Text", .text = adText, .fontSize = kBadgeFont, .position = {0.0F, 0.0F},
+                                 .size = {badgeWidth, 44.0F}, .color = Color::White()});
+  }
+  pause.promoGames = LoadMoreGamesApps();
+  pause.sprPromoPlaceholder = ui::LoadSprite("promo/more_games/placeholder_wide", "Kitchen HUD");
+}
+
+}  // namespace
+
 TKMGamePause& BuildPausePanel(SceneObject& canvas, std::function<void()> onResume) {
   SceneObject& root = ui::AddOverlay(canvas, "Pause", kPauseOrder);
   auto& pause = root.AddComponent<TKMGamePause>();
@@ -220,6 +262,7 @@ TKMGamePause& BuildPausePanel(SceneObject& canvas, std::function<void()> onResum
   pause.btnMoreGames = &ui::AddRoundButton(p, {.name = "BtnMoreGames", .colour = "orange", .icon = "ui/icon_more",
                                                .position = {200.0F, -130.0F}, .scale = 0.75F,
                                                .onTap = [&pause] { pause.MoreGames(); }}).Owner();
+  BuildPausePromoRow(pause, p);
   pause.imgMusic = &music.icon;
   pause.imgSound = &sound.icon;
   pause.sprMusicOn = ui::LoadSprite("ui/icon_music_on", "Kitchen HUD");

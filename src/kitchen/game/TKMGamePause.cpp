@@ -15,8 +15,13 @@
 #include "platform/ui/RectTransform.h"
 #include "shell/ToluConstants.h"
 #include "shell/ToluParentalGate.h"
+#include "shell/ToluPromoFeed.h"
+#include "shell/ToluServerSystem.h"
 
 namespace tolu::kitchen::mirel {
+
+TKMGamePause::TKMGamePause() : _promos(std::make_unique<tolu::ToluPromoFeed>()) {}
+TKMGamePause::~TKMGamePause() = default;
 
 void TKMGamePause::Init(IKitchenRound& gc) {
   _gc = &gc;
@@ -28,6 +33,13 @@ void TKMGamePause::Init(IKitchenRound& gc) {
   if (panel != nullptr) _initPos = panel->GetTransform().Position();
   RefreshSwitches();
   if (btnMoreGames != nullptr) btnMoreGames->SetActive(!tolu::ToluConstants::MoreGamesUrl().Get().empty());
+  tolu::ToluServerSystem* server = engine != nullptr ? engine->GetSystem<tolu::ToluServerSystem>(false) : nullptr;
+  _promos->Bind(server, promoGames, tolu::ToluPromoFeed::Picture::Thumb, [this] { RefreshPromos(); },
+                [this](std::size_t index) {
+                  if (index < promoPictures.size() && promoPictures[index] != nullptr)
+                    promoPictures[index]->sprite = _promos->Games()[index].sprite;
+                });
+  RefreshPromos();
   Owner().SetActive(false);
 }
 
@@ -76,6 +88,32 @@ void TKMGamePause::MoreGames() {
   Play(SfxButton);
   const std::string& url = tolu::ToluConstants::MoreGamesUrl().Get();
   if (!url.empty()) tolu::ToluParentalGate::OpenLink(url);
+}
+
+void TKMGamePause::OpenPromo(std::size_t slot) {
+  const auto& games = PromotedGames();
+  if (slot >= games.size() || slot >= promoSlots.size()) return;
+  Play(SfxButton);
+  tolu::ToluParentalGate::OpenLink(games[slot].Url());
+}
+
+const std::vector<tolu::ToluIconMoreGames::AppModel>& TKMGamePause::PromotedGames() const { return _promos->Games(); }
+
+void TKMGamePause::RefreshPromos() {
+  const auto& games = _promos->Games();
+  const std::size_t shown = std::min(games.size(), promoSlots.size());
+  if (promoRow != nullptr) promoRow->SetActive(shown > 0);
+  for (std::size_t i = 0; i < promoSlots.size(); ++i) {
+    platform::SceneObject* slot = promoSlots[i];
+    if (slot == nullptr) continue;
+    slot->SetActive(i < shown);
+    if (i >= shown) continue;
+    const float x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0F) * promoSpacing;
+    auto& rt = platform::RectTransform::Of(*slot);
+    rt.SetAnchoredPosition({x, rt.AnchoredPosition().y});
+    if (i < promoPictures.size() && promoPictures[i] != nullptr)
+      promoPictures[i]->sprite = games[i].sprite ? games[i].sprite : sprPromoPlaceholder;
+  }
 }
 
 void TKMGamePause::Load(const std::string& scene) {

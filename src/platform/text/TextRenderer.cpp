@@ -297,9 +297,12 @@ void TextRenderer::Draw(RenderContext& context, const TextLabel& label, const Af
   if (block == nullptr) return;
 
   // Local units per texture pixel: one texture pixel per target pixel, unless the size was capped.
-  const float unit = wanted > static_cast<float>(kMaxPixelSize)
-                         ? label.fontSize / static_cast<float>(std::max(block->lineHeight, 1))
-                         : 1.0F / pixelsPerUnit;
+  float unit = wanted > static_cast<float>(kMaxPixelSize)
+                   ? label.fontSize / static_cast<float>(std::max(block->lineHeight, 1))
+                   : 1.0F / pixelsPerUnit;
+  // A label that shrinks to fit keeps to its rectangle's width: a longer line is drawn smaller.
+  if (label.shrinkToFit && !label.wrap && rect.width > 0.0F && static_cast<float>(block->size.x) * unit > rect.width)
+    unit = rect.width / static_cast<float>(block->size.x);
   const float blockHeight = static_cast<float>(block->size.y) * unit;
   float top = rect.yMax();
   if (label.alignV == TextAlignV::Middle) top = rect.Center().y + blockHeight / 2;

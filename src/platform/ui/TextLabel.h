@@ -22,6 +22,9 @@ class TextLabel : public Component {
   TextAlignV alignV = TextAlignV::Middle;
   // Break lines at spaces to fit the rectangle's width; otherwise one line per line of text.
   bool wrap = true;
+  // Without wrap: text whose widest line is wider than the rectangle is drawn smaller to fit it (for
+  // texts that come from outside, such as a promoted game's name).
+  bool shrinkToFit = false;
   // The font's resource path; empty means the game's default font.
   std::string font;
 };

@@ -87,8 +87,8 @@ class HudTest : public ::testing::Test {
     if (!_folder.empty()) std::filesystem::remove_all(_folder);
   }
 
-  // Starts an engine with the game system (on a fresh data folder), a recording global sound player
-  // and the locale, then loads the HUD scene.
+  // Starts an engine with the game system (on a fresh data folder), a recording global sound player,
+  // the locale, the gate and extraSystems, then loads the HUD scene.
   void StartWithEngine(std::function<void(platform::SceneObject& canvas)> build = {}) {
     static int counter = 0;
     if (!_folder.empty()) std::filesystem::remove_all(_folder);  // a test that starts again leaves none behind
@@ -100,13 +100,15 @@ class HudTest : public ::testing::Test {
     auto config = std::make_shared<tolu::kitchen::TKGameConfig>();
     config->gameModel.modes = {tolu::kitchen::testing::Cuisine("american")};
     manager = std::make_unique<platform::SceneManager>();
-    manager->Register("Boot", 0, [config](platform::Scene& scene) {
-      scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates = {
+    manager->Register("Boot", 0, [config, extra = extraSystems](platform::Scene& scene) {
+      auto& systems = scene.CreateObject("Engine").AddComponent<nuvo::NEngine>().m_systemTemplates;
+      systems = {
           tolu::kitchen::mirel::TKMSystem::Template(config),
           platform::Template::Create("GlobalSfx", [](platform::SceneObject& o) { o.AddComponent<GlobalSfx>(); }),
           platform::Template::Create("Locale", [](platform::SceneObject& o) { o.AddComponent<nuvo::NLocaleSystem>(); }),
           lktest::BareParentalGate(),
       };
+      systems.insert(systems.end(), extra.begin(), extra.end());
     });
     manager->LoadSceneNow("Boot");
     engine = nuvo::NEngine::Instance();
@@ -148,6 +150,8 @@ class HudTest : public ::testing::Test {
 
   std::unique_ptr<platform::SceneManager> manager;
   std::unique_ptr<platform::PointerEventSystem> pointers;
+  // Further global systems StartWithEngine adds after its own.
+  std::vector<platform::TemplatePtr> extraSystems;
   nuvo::NEngine* engine = nullptr;
   tolu::kitchen::mirel::TKMSystem* sys = nullptr;
   GlobalSfx* globalSfx = nullptr;

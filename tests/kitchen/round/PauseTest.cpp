@@ -1,6 +1,7 @@
 // The kitchen's pause panel, built by the kitchen's HUD builder, over a round that counts its pauses
 // and resumes, with the game system's switches behind the panel's music and sound buttons and the studio's
-// page behind its more-games button; and the tutorial finger.
+// page behind its more-games button, the promoted games' row (the studio's own, or a fetched
+// document's from a loopback server); and the tutorial finger.
 
 #include <filesystem>
 #include <fstream>
@@ -12,10 +13,14 @@
 #include "input_ui/NTappableUI.h"
 #include "kitchen/game/TBQGameTutorFinger.h"
 #include "kitchen/game/TKMGamePause.h"
+#include "platform/net/LoopbackServer.h"
 #include "platform/os/LinkOpener.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/NetTestSupport.h"
 #include "shell/ToluConstants.h"
+#include "shell/ToluServerSystem.h"
 #include "support/TestLinks.h"
 
 namespace tolu::kitchen::mirel {
@@ -23,6 +28,13 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec3;
+
+// A tap on the panel's button at path (under the sliding panel).
+void TapOn(TKMGamePause& pause, const char* path) {
+  SceneObject* button = pause.panel->Owner().Find(path);
+  ASSERT_NE(button, nullptr) << path;
+  button->GetComponent<nuvo::NTappableUI>()->OnEndInside.Invoke(platform::PointerEventData{});
+}
 
 class PauseTest : public lktest::HudTest {
  protected:
@@ -41,11 +53,7 @@ class PauseTest : public lktest::HudTest {
       round.paused.Next(false);
     });
   }
-  void Tap(const char* path) {
-    SceneObject* button = pause->panel->Owner().Find(path);
-    ASSERT_NE(button, nullptr) << path;
-    button->GetComponent<nuvo::NTappableUI>()->OnEndInside.Invoke(platform::PointerEventData{});
-  }
+  void Tap(const char* path) { TapOn(*pause, path); }
   std::string Settings() const {
     std::ifstream in(_folder / "sts.json");
     std::stringstream s;
@@ -149,6 +157,92 @@ TEST_F(PauseTest, MoreGamesOffersTheDevelopersPageBehindTheGateAndTheRoundStaysP
   EXPECT_TRUE(round.paused.Value);
   EXPECT_TRUE(pause->Owner().ActiveSelf());
   platform::LinkOpener::Reset();
+}
+
+TEST_F(PauseTest, TheStudiosOwnGamesFillThePromotedRowAndLeaveThroughTheGate) {
+  platform::LinkOpener::Reset();
+  platform::LinkOpener::SetRecording(true);
+  pause->Show();
+  StepUntil([&] { return !pause->IsAnimating(); });
+  ASSERT_TRUE(pause->promoRow->ActiveSelf());
+  ASSERT_EQ(pause->PromotedGames().size(), 3U) << "the links' three games";
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(pause->promoSlots[i]->ActiveSelf());
+    EXPECT_EQ(pause->promoPictures[i]->sprite, pause->PromotedGames()[i].sprite);
+  }
+  Tap("PromoRow/Promo1");
+  EXPECT_TRUE(platform::LinkOpener::Recorded().empty()) << "nothing leaves the game before the gate";
+  ASSERT_TRUE(lktest::AnswerGate());
+  EXPECT_EQ(platform::LinkOpener::Recorded(), std::vector<std::string>{pause->PromotedGames()[1].googleUrl});
+  platform::LinkOpener::Reset();
+}
+
+// The pause panel with the promotion system on a loopback server whose document arrives while the
+// panel is up (the first answer fails, the retry after half a second brings it).
+class PausePromosTest : public lktest::HudTest {
+ protected:
+  test_support::TestLinks links;  // the studio's own games stand until then
+  lktest::LoopbackServer server;
+
+  void SetUp() override {
+    HudTest::SetUp();
+    platform::LinkOpener::Reset();
+    platform::LinkOpener::SetRecording(true);
+    const std::string doc = R"({"promos": [{"id": "google", "items": [)"
+                            R"({"id": "soup", "title": "Soup Pot", "url": "https://store.test/soup",)"
+                            R"( "thumb": {"id": "s", "url": ")" + server.Url("/soup.png") + R"("}},)"
+                            R"({"id": "tea", "title": "Tea Time", "url": "https://store.test/tea",)"
+                            R"( "thumb": {"id": "t", "url": ")" + server.Url("/gone.png") + R"("}}]}]})";
+    server.Route("/srv/promo.json", {{500, "busy", ""}, {200, doc, ""}});
+    std::string error;
+    const std::vector<std::uint8_t> png = platform::Texture::Create(1280, 720, {90, 160, 60, 255})->EncodePng(&error);
+    server.Route("/soup.png", {{200, std::string(png.begin(), png.end()), ""}});
+    extraSystems = {tolu::ToluServerSystem::Template({server.Url("/srv"), "promo.json", 0.5F}, lktest::TightOptions())};
+    StartWithEngine([this](SceneObject& c) { pause = &content::BuildPausePanel(c, [] {}); });
+    pause->Init(round);
+    server_ = engine->GetSystem<tolu::ToluServerSystem>();
+  }
+  void TearDown() override {
+    platform::LinkOpener::Reset();
+    HudTest::TearDown();
+  }
+  // Frames with a short real pause for the network, until done or about 5 s.
+  bool FramesUntil(const std::function<bool()>& done) {
+    lktest::UpdateUntil([this] { Step(); }, done);
+    return done();
+  }
+
+  TKMGamePause* pause = nullptr;
+  tolu::ToluServerSystem* server_ = nullptr;
+};
+
+TEST_F(PausePromosTest, ADocumentArrivingWhilePausedFillsTheRowAndAFailedPictureKeepsThePlaceholder) {
+  round.paused.Next(true);
+  pause->Show();
+  EXPECT_EQ(pause->PromotedGames().size(), 3U) << "the studio's own games first";
+
+  ASSERT_TRUE(FramesUntil([&] { return pause->PromotedGames().size() == 2U; }));
+  EXPECT_TRUE(pause->promoSlots[0]->ActiveSelf());
+  EXPECT_TRUE(pause->promoSlots[1]->ActiveSelf());
+  EXPECT_FALSE(pause->promoSlots[2]->ActiveSelf()) << "one slot per game";
+  const auto x = [&](std::size_t i) { return platform::RectTransform::Of(*pause->promoSlots[i]).AnchoredPosition().x; };
+  EXPECT_FLOAT_EQ(x(0), -x(1)) << "the two shown slots are centred";
+  EXPECT_EQ(pause->promoPictures[0]->sprite, pause->sprPromoPlaceholder);
+
+  ASSERT_TRUE(FramesUntil([&] {
+    return !server_->Pictures().IsPending(server.Url("/soup.png")) && !server_->Pictures().IsPending(server.Url("/gone.png"));
+  }));
+  Step();
+  ASSERT_NE(pause->promoPictures[0]->sprite, pause->sprPromoPlaceholder);
+  EXPECT_EQ(pause->promoPictures[0]->sprite->GetTexture()->Width(), tolu::ToluPromoPictures::ShownSize.x)
+      << "the wide picture, scaled to its shown size";
+  EXPECT_EQ(pause->promoPictures[1]->sprite, pause->sprPromoPlaceholder) << "the failed picture keeps the placeholder";
+
+  TapOn(*pause, "PromoRow/Promo1");
+  EXPECT_TRUE(platform::LinkOpener::Recorded().empty());
+  ASSERT_TRUE(lktest::AnswerGate());
+  EXPECT_EQ(platform::LinkOpener::Recorded(), std::vector<std::string>{"https://store.test/tea"});
+  EXPECT_TRUE(round.paused.Value);
 }
 
 class TutorFingerTest : public lktest::HudTest {

@@ -113,6 +113,14 @@ TEST_F(TextDrawTest, LongTextWrapsAtTheRectangleWidthAndRenderedTextsAreCached) 
   EXPECT_GT(single->width, 300);
   EXPECT_LT(single->height, 31);
 
+  label.shrinkToFit = true;
+  const auto shrunk = LitBox(*Draw());
+  ASSERT_TRUE(shrunk.has_value());
+  EXPECT_LE(shrunk->width, 200) << "drawn smaller, within its rectangle";
+  EXPECT_GT(shrunk->width, 180);
+  EXPECT_LT(shrunk->height, single->height);
+  label.shrinkToFit = false;
+
   platform::TextRenderer& text = renderer->Text();
   const auto renders = text.RenderCount();
   Draw();
