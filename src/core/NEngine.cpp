@@ -1,17 +1,29 @@
 #include "core/NEngine.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Services.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace nuvo {
+namespace {
+
+// The run's first engine; later copies remove themselves.
+struct LiveEngine {
+  NEngine* engine = nullptr;
+};
+NEngine*& Live() { return platform::Services::Current().Get<LiveEngine>().engine; }
+
+}  // namespace
+
+NEngine* NEngine::Instance() { return Live(); }
 
 void NEngine::Awake() {
-  if (_instance != nullptr) {
+  if (Live() != nullptr) {
     Owner().Destroy();  // a scene loaded later carried its own engine; the first one stays
     return;
   }
-  _instance = this;
+  Live() = this;
   InitSystems();
   for (ISystem* s : _systems) s->StartSystem(*this);
   OnStarted.Invoke();
@@ -46,7 +58,7 @@ void NEngine::OnSceneLoaded(platform::Scene& scene) {
 }
 
 void NEngine::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  if (Live() == this) Live() = nullptr;
 }
 
 }  // namespace nuvo

@@ -19,8 +19,9 @@ namespace nuvo {
 
 class NEngine : public platform::Component {
  public:
-  // The live engine, or nullptr before the first engine object exists.
-  static NEngine* Instance() { return _instance; }
+  // The run's live engine (held by the current platform::Services), or nullptr before the first
+  // engine object exists.
+  static NEngine* Instance();
 
   // One template per global system, in start order; each carries exactly one ISystem component.
   std::vector<platform::TemplatePtr> m_systemTemplates;
@@ -55,7 +56,6 @@ class NEngine : public platform::Component {
   void InitSystems();
   void OnSceneLoaded(platform::Scene& scene);
 
-  static inline NEngine* _instance = nullptr;
   std::vector<ISystem*> _systems;  // not owned: the system objects are this object's children
   std::string _prevSceneName;
   std::string _curSceneName;

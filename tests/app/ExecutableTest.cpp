@@ -194,7 +194,6 @@ TEST_F(ExecutableTest, ASecondGameOnTheSameFolderIsRefusedAndAKilledOneNeverBloc
   }
   for (int i = 0; i < 1000 && !fs::exists(data / "gp.json"); ++i) ::usleep(10'000);
   ASSERT_TRUE(fs::exists(data / "gp.json"));
-  ::usleep(200'000);  // its start is over
   const auto stamp = [&] {
     std::string all;
     for (const auto& e : fs::directory_iterator(data))
@@ -202,7 +201,15 @@ TEST_F(ExecutableTest, ASecondGameOnTheSameFolderIsRefusedAndAKilledOneNeverBloc
              std::to_string(fs::last_write_time(e.path()).time_since_epoch().count()) + ";";
     return all;
   };
-  const std::string before = stamp();
+  // Its start is over once the folder holds still for half a second (a loaded or sanitizer build
+  // may still be writing its first documents well after gp.json appears).
+  std::string before = stamp();
+  for (int i = 0; i < 40; ++i) {
+    ::usleep(500'000);
+    const std::string now = stamp();
+    if (now == before) break;
+    before = now;
+  }
   const Outcome second = Run("--headless --frames 2 --data-dir " + Quote(data.string()));
   EXPECT_EQ(second.status, 3);
   EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;

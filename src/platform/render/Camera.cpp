@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/base/Services.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -27,14 +28,19 @@ Camera* FirstUsable(const Scene& scene) {
     if (Camera* c = FirstUsable(*scene.GetRoot(i))) return c;
   return nullptr;
 }
+// The camera SetMain chose for the run, if any.
+struct MainCamera {
+  Camera* camera = nullptr;
+};
+Camera*& Chosen() { return Services::Current().Get<MainCamera>().camera; }
 }  // namespace
 
 Camera::~Camera() {
-  if (_main == this) _main = nullptr;
+  if (Chosen() == this) Chosen() = nullptr;
 }
 
 Camera* Camera::Main() {
-  if (_main != nullptr && Usable(*_main)) return _main;
+  if (Camera* chosen = Chosen(); chosen != nullptr && Usable(*chosen)) return chosen;
   SceneManager* m = SceneManager::Active();
   if (m == nullptr) return nullptr;
   if (Scene* active = m->ActiveScene())
@@ -42,7 +48,7 @@ Camera* Camera::Main() {
   return FirstUsable(m->PersistentScene());
 }
 
-void Camera::SetMain(Camera* camera) { _main = camera; }
+void Camera::SetMain(Camera* camera) { Chosen() = camera; }
 
 Rect Camera::PixelRect() const {
   const auto w = static_cast<float>(Screen::Width());

@@ -53,9 +53,6 @@ class Camera : public Component {
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ScreenToViewportPoint(Vec3 screen) const;
   Vec3 ViewportToScreenPoint(Vec3 viewport) const;
-
- private:
-  static inline Camera* _main = nullptr;
 };
 
 }  // namespace platform
