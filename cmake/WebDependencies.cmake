@@ -38,6 +38,10 @@ foreach(header nlohmann_json CLI11)
   add_library(${header}::${header} INTERFACE IMPORTED GLOBAL)
   target_include_directories(${header}::${header} SYSTEM INTERFACE ${LK_WEB_SYSROOT}/include)
 endforeach()
+# fmt in its header-only form, under the name of the desktop's compiled library.
+add_library(fmt::fmt INTERFACE IMPORTED GLOBAL)
+target_include_directories(fmt::fmt SYSTEM INTERFACE ${LK_WEB_SYSROOT}/include)
+target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY=1)
 
 # C++ exceptions are caught (the command line's parser and the JSON reader throw), so every object is
 # compiled with them, in the form Debian's prebuilt system libraries have.

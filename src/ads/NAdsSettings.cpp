@@ -22,7 +22,7 @@ NAdsSettings NAdsSettings::Load(std::string_view path) {
   if (!doc) return {};
   platform::JsonResult<NAdsSettings> read = platform::FromJsonValue<NAdsSettings>(*doc);
   if (!read) {
-    platform::Log::Warn(std::string(path) + ": " + read.Error() + "; using the built-in ad settings");
+    platform::Log::Warn("{}: {}; using the built-in ad settings", path, read.Error());
     return {};
   }
   return std::move(read).Value();

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include <charconv>
 #include <functional>
@@ -134,8 +135,8 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
     return Unless(ParseShare(t).has_value(), " is not a share from 0 to 1 (e.g. 0.2)");
   });
   const CLI::Validator sizeText = Check([](const std::string& t) {
-    return Unless(ParseSize(t).has_value(), " is not WxH with each side from " + std::to_string(kMinSide) + " to " +
-                                                std::to_string(kMaxSide) + " (e.g. 1280x720)");
+    return Unless(ParseSize(t).has_value(),
+                  fmt::format(" is not WxH with each side from {} to {} (e.g. 1280x720)", kMinSide, kMaxSide));
   });
   const CLI::Validator cuisineText = Check([](const std::string& t) {
     return Unless(IsCuisineId(t), " is not a cuisine id such as american");
@@ -208,7 +209,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
     out << cli.help();
     return kExitOk;
   } catch (const CLI::ParseError& e) {
-    Refuse(err, std::string(e.what()) + " (see --help)");
+    Refuse(err, fmt::format("{} (see --help)", e.what()));
     return kExitBadInput;
   }
 

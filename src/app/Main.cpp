@@ -3,6 +3,7 @@
 
 #define SDL_MAIN_HANDLED  // main() is ours on every platform
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -132,7 +133,8 @@ int main(int argc, char** argv) {
   if (scene.empty()) {
     scene = application.Scenes().SceneNameAt(0).value_or("");
   } else if (!application.Scenes().HasScene(scene)) {
-    CommandLine::Refuse(std::cerr, "unknown scene '" + scene + "' (known: " + KnownScenes(application.Scenes()) + ")");
+    CommandLine::Refuse(std::cerr,
+                        fmt::format("unknown scene '{}' (known: {})", scene, KnownScenes(application.Scenes())));
     return CommandLine::kExitBadInput;
   }
   if (scene.empty()) {
@@ -158,13 +160,15 @@ int main(int argc, char** argv) {
   if (assets.empty()) {
     const auto found = app::AssetFolder::Find(places);
     if (!found) {
-      CommandLine::Refuse(std::cerr, "no built assets in " + Places(app::AssetFolder::Candidates(places)) +
-                                         " (reinstall the game, build the lk_assets target, or give --assets DIR)");
+      CommandLine::Refuse(
+          std::cerr,
+          fmt::format("no built assets in {} (reinstall the game, build the lk_assets target, or give --assets DIR)",
+                      Places(app::AssetFolder::Candidates(places))));
       return CommandLine::kExitFailure;
     }
     assets = *found;
   }
-  platform::Log::Info("assets: " + assets.string());
+  platform::Log::Info("assets: {}", assets.string());
   platform::Resources::SetRoot(assets);
   std::error_code noFont;
   if (const auto font = assets / "fonts" / "ComicNeue-Bold.otf"; std::filesystem::is_regular_file(font, noFont))
@@ -177,7 +181,8 @@ int main(int argc, char** argv) {
     return CommandLine::kExitFailure;
   }
   if (!options.cuisine.empty() && !game.HasCuisine(options.cuisine)) {
-    CommandLine::Refuse(std::cerr, "unknown cuisine '" + options.cuisine + "' (known: " + game.KnownCuisines() + ")");
+    CommandLine::Refuse(std::cerr,
+                        fmt::format("unknown cuisine '{}' (known: {})", options.cuisine, game.KnownCuisines()));
     return CommandLine::kExitBadInput;
   }
 

@@ -1,5 +1,6 @@
 #include "characters/TChBuilderConfigLoader.h"
 
+#include <fmt/core.h>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -28,9 +29,9 @@ struct ColorRangeRecord {
   static bool Validate(const ColorRangeRecord& r, std::string* why) {
     if (r.id.empty()) return Refuse(why, "id: must not be empty");
     if (!nuvo::ColorExt::TryHexToColor(r.bottomLimit))
-      return Refuse(why, "bottomLimit: \"" + r.bottomLimit + "\" is not a hex colour");
+      return Refuse(why, fmt::format("bottomLimit: \"{}\" is not a hex colour", r.bottomLimit));
     if (!nuvo::ColorExt::TryHexToColor(r.topLimit))
-      return Refuse(why, "topLimit: \"" + r.topLimit + "\" is not a hex colour");
+      return Refuse(why, fmt::format("topLimit: \"{}\" is not a hex colour", r.topLimit));
     return true;
   }
 };
@@ -44,7 +45,7 @@ struct PartSelectionRecord {
   static bool Validate(const PartSelectionRecord& r, std::string* why) {
     if (r.id.empty()) return Refuse(why, "id: must not be empty");
     for (std::size_t i = 0; i < r.path.size(); ++i)
-      if (r.path[i].empty()) return Refuse(why, "path[" + std::to_string(i) + "]: must not be empty");
+      if (r.path[i].empty()) return Refuse(why, fmt::format("path[{}]: must not be empty", i));
     return true;
   }
 };
@@ -62,12 +63,12 @@ std::shared_ptr<const TChBuilderConfig> LoadFile(const std::filesystem::path& fi
   std::ostringstream text;
   text << in.rdbuf();
   if (!in) {
-    platform::Log::Error("Cannot read the character configuration " + file.string());
+    platform::Log::Error("Cannot read the character configuration {}", file.string());
     return nullptr;
   }
   platform::JsonResult<TChBuilderConfig> read = TChBuilderConfigLoader::Parse(text.str());
   if (!read) {
-    platform::Log::Error("Refused the character configuration " + path + ": " + read.Error());
+    platform::Log::Error("Refused the character configuration {}: {}", path, read.Error());
     return nullptr;
   }
   return std::make_shared<const TChBuilderConfig>(std::move(read).Value());
@@ -119,7 +120,7 @@ std::shared_ptr<const TChBuilderConfig> TChBuilderConfigLoader::Load(std::string
   }
   std::shared_ptr<const TChBuilderConfig> config = platform::Resources::Load<TChBuilderConfig>(path);
   if (!config && platform::Resources::Find<TChBuilderConfig>(path).empty())
-    platform::Log::Error("The character configuration " + std::string(path) + " is missing");
+    platform::Log::Error("The character configuration {} is missing", path);
   return config;
 }
 

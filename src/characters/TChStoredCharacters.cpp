@@ -1,5 +1,6 @@
 #include "characters/TChStoredCharacters.h"
 
+#include <fmt/core.h>
 #include <unordered_set>
 
 namespace tolu::charbuilding {
@@ -8,14 +9,14 @@ bool TChStoredCharacters::Validate(const TChStoredCharacters& r, std::string* wh
   std::unordered_set<std::string> seen;
   for (std::size_t i = 0; i < r.characters.size(); ++i) {
     const TChStoredCharacter& c = r.characters[i];
-    const std::string at = "characters[" + std::to_string(i) + "]";
+    const std::string at = fmt::format("characters[{}]", i);
     if (c.id.empty() || !seen.insert(c.id).second) {
-      if (why != nullptr) *why = at + ".id: " + (c.id.empty() ? "empty" : "\"" + c.id + "\" repeated");
+      if (why != nullptr) *why = c.id.empty() ? at + ".id: empty" : fmt::format("{}.id: \"{}\" repeated", at, c.id);
       return false;
     }
     for (std::size_t p = 0; p < c.parts.size(); ++p)
       if (c.parts[p].id.empty()) {
-        if (why != nullptr) *why = at + ".parts[" + std::to_string(p) + "].id: empty";
+        if (why != nullptr) *why = fmt::format("{}.parts[{}].id: empty", at, p);
         return false;
       }
   }
@@ -28,16 +29,17 @@ void TChStoredCharacters::Repair(TChStoredCharacters& r, std::vector<std::string
   kept.reserve(r.characters.size());
   for (std::size_t i = 0; i < r.characters.size(); ++i) {
     TChStoredCharacter& c = r.characters[i];
-    const std::string at = "characters[" + std::to_string(i) + "]";
+    const std::string at = fmt::format("characters[{}]", i);
     if (c.id.empty() || !seen.insert(c.id).second) {
-      problems->push_back(at + ".id: " + (c.id.empty() ? "empty" : "\"" + c.id + "\" repeated") + "; left out");
+      problems->push_back(c.id.empty() ? at + ".id: empty; left out"
+                                       : fmt::format("{}.id: \"{}\" repeated; left out", at, c.id));
       continue;
     }
     std::vector<CharacterPartModel> parts;
     parts.reserve(c.parts.size());
     for (std::size_t p = 0; p < c.parts.size(); ++p) {
       if (c.parts[p].id.empty()) {
-        problems->push_back(at + ".parts[" + std::to_string(p) + "].id: empty; left out");
+        problems->push_back(fmt::format("{}.parts[{}].id: empty; left out", at, p));
         continue;
       }
       parts.push_back(std::move(c.parts[p]));

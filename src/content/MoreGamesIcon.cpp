@@ -69,7 +69,7 @@ constexpr float kMoreGamesArcBulge = 140.0F;
 void DropRefusedAppLink(std::string& link, const std::string& what) {
   if (link.empty()) return;
   if (const std::string why = platform::LinkOpener::RefusalReason(link); !why.empty()) {
-    platform::Log::Warn(std::string(tolu::ToluConstants::LinksResource) + ": " + what + " is left out: " + why);
+    platform::Log::Warn("{}: {} is left out: {}", tolu::ToluConstants::LinksResource, what, why);
     link.clear();
   }
 }
@@ -77,7 +77,7 @@ void DropRefusedAppLink(std::string& link, const std::string& what) {
 std::string MoreGamesText(const nuvo::NLocale* locale, const std::string& key) {
   if (locale != nullptr)
     if (std::optional<std::string> text = locale->GetText(key)) return *text;
-  platform::Log::Warn("more-games icon: no text for " + key);
+  platform::Log::Warn("more-games icon: no text for {}", key);
   return {};
 }
 
@@ -110,7 +110,7 @@ std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLo
   }
   platform::JsonResult<MoreGamesAppsDocument> read = platform::FromJsonValue<MoreGamesAppsDocument>(*json);
   if (!read) {
-    platform::Log::Warn(std::string(tolu::ToluConstants::LinksResource) + ": " + read.Error());
+    platform::Log::Warn("{}: {}", tolu::ToluConstants::LinksResource, read.Error());
     return models;
   }
   for (MoreGamesAppEntry& app : read.Value().apps) {
@@ -123,7 +123,7 @@ std::vector<tolu::ToluIconMoreGames::AppModel> LoadMoreGamesApps(const nuvo::NLo
     model.googleUrl = std::move(app.googleUrl);
     model.webUrl = std::move(app.webUrl);
     if (!model.sprite || model.Url().empty()) {
-      platform::Log::Info("more-games icon: " + app.id + " is left out (no picture, or no link for this platform)");
+      platform::Log::Info("more-games icon: {} is left out (no picture, or no link for this platform)", app.id);
       continue;
     }
     model.id = std::move(app.id);

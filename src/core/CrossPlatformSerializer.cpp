@@ -10,7 +10,7 @@
 namespace nuvo {
 
 std::unique_ptr<IDataSerializer> CrossPlatformSerializer::Create() {
-  platform::Log::Info("Platform: " + std::string(platform::PlatformInfo::Name()));
+  platform::Log::Info("Platform: {}", platform::PlatformInfo::Name());
   if (platform::PlatformInfo::IsWeb()) return std::make_unique<PrefsSerializer>();
   return std::make_unique<PersistentSerializer>();
 }

@@ -21,7 +21,7 @@ inline constexpr bool kExpectationsReported = true;
 std::string TypeName(const std::type_info& type);
 
 inline void ReportBrokenExpectation(std::string_view what) {
-  if constexpr (kExpectationsReported) platform::Log::Error("Expectation failed: " + std::string(what));
+  if constexpr (kExpectationsReported) platform::Log::Error("Expectation failed: {}", what);
 }
 
 }  // namespace nuvo

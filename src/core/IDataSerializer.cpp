@@ -32,10 +32,10 @@ bool IDataSerializer::MayOverwrite(std::string_view path) {
   std::string error;
   const std::optional<std::string> aside = MoveAside(path, &error);
   if (!aside) {
-    platform::Log::Error("Not saving " + Describe(path) + ": the unusable document there is kept (" + error + ")");
+    platform::Log::Error("Not saving {}: the unusable document there is kept ({})", Describe(path), error);
     return false;
   }
-  platform::Log::Warn("Moved the unusable " + Describe(path) + " aside to " + *aside);
+  platform::Log::Warn("Moved the unusable {} aside to {}", Describe(path), *aside);
   _kept.erase(kept);
   return true;
 }
@@ -70,7 +70,7 @@ bool IDataSerializer::SaveGroup(const std::vector<Document>& documents) {
   }
   for (const JournalDocument& document : journal.documents) {
     if (!WriteText(document.path, document.text, &error)) {
-      platform::Log::Error(error + "; the rest is kept in " + Describe(JournalPath) + " for the next start");
+      platform::Log::Error("{}; the rest is kept in {} for the next start", error, Describe(JournalPath));
       return false;
     }
   }
@@ -89,11 +89,11 @@ bool IDataSerializer::RecoverGroup() {
         if (document.path == JournalPath) continue;
         std::string error;
         if (!WriteText(document.path, document.text, &error)) {
-          platform::Log::Error(error + "; " + Describe(JournalPath) + " is kept to finish at the next start");
+          platform::Log::Error("{}; {} is kept to finish at the next start", error, Describe(JournalPath));
           return false;
         }
       }
-      platform::Log::Info("Finished the interrupted save kept in " + Describe(JournalPath));
+      platform::Log::Info("Finished the interrupted save kept in {}", Describe(JournalPath));
       std::string error;
       if (!RemoveText(JournalPath, &error)) platform::Log::Error(error);
       return true;

@@ -53,7 +53,7 @@ std::string JsonSerializer::Describe(std::string_view path) {
 bool JsonSerializer::WriteText(std::string_view path, std::string_view text, std::string* error) {
   const auto file = FileOf(path, error);
   if (!file) return false;
-  platform::Log::Info("Saving " + file->string());
+  platform::Log::Info("Saving {}", file->string());
   const std::filesystem::path folder = file->parent_path();
   if (!folder.empty()) {
     std::error_code ec;

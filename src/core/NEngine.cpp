@@ -39,7 +39,7 @@ void NEngine::InitSystems() {
     obj.SetName(templ->name);
     ISystem* system = obj.GetComponent<ISystem>();
     if (system == nullptr) {
-      platform::Log::Error("system template " + templ->name + " has no system component");
+      platform::Log::Error("system template {} has no system component", templ->name);
       continue;
     }
     system->InitSystem();

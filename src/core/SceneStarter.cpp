@@ -15,8 +15,8 @@ void SceneStarter::Start() {
   for (platform::SceneObject* obj : m_sceneControllerObjs) {
     ISceneController* controller = obj != nullptr ? obj->GetComponent<ISceneController>() : nullptr;
     if (controller == nullptr) {
-      platform::Log::Error("scene controller objects " + (obj != nullptr ? obj->Name() : std::string("null")) +
-                           " is not a scene controller");
+      platform::Log::Error("scene controller objects {} is not a scene controller",
+                           (obj != nullptr ? obj->Name() : std::string("null")));
       continue;
     }
     if (std::find(_controllers.begin(), _controllers.end(), controller) == _controllers.end())

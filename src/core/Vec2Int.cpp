@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fmt/core.h>
 
 namespace nuvo {
 
@@ -10,7 +11,7 @@ int Vec2Int::Y() const { return static_cast<int>(std::floor(_v.y)); }
 
 platform::Vec2 Vec2Int::ToVec2() const { return {static_cast<float>(X()), static_cast<float>(Y())}; }
 
-std::string Vec2Int::ToString() const { return std::to_string(X()) + "," + std::to_string(Y()); }
+std::string Vec2Int::ToString() const { return fmt::format("{},{}", X(), Y()); }
 
 std::size_t Vec2Int::Hash() const {
   const auto x = static_cast<std::uint32_t>(X());

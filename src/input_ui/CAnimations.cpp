@@ -20,7 +20,7 @@ void CAnimations::Play(std::string_view id, std::function<void()> onDone) {
   const auto it = _anims.find(id);
   if (it == _anims.end()) {
     Stop();
-    platform::Log::Error("Can't find anim with id=" + std::string(id));
+    platform::Log::Error("Can't find anim with id={}", id);
     return;
   }
   ++_playSerial;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fmt/core.h>
 #include <random>
 
 #include "core/MathExtensions.h"
@@ -22,7 +23,7 @@ std::string IntExt::SecToClockDigit(int sec) {
   if (sec < 0) sec = 0;
   const int minutes = (sec % 3600) / 60;
   const int seconds = sec % 60;
-  return std::to_string(minutes) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+  return fmt::format("{}:{:02}", minutes, seconds);
 }
 
 std::string IntExt::SecToReadableTime(int sec) {

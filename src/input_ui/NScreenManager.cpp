@@ -27,8 +27,7 @@ void NScreenManager::InitScreenManager(ISceneStarter* sceneStarter) {
   for (NScreen* screen : ComponentsBelow<NScreen>(Owner())) {
     screen->InitScreen(sceneStarter, *this);
     if (GetScreen(screen->id) != nullptr) {
-      platform::Log::Error("screen manager " + Owner().Name() + ": a second screen with id \"" + screen->id +
-                           "\" is left out");
+      platform::Log::Error("screen manager {}: a second screen with id \"{}\" is left out", Owner().Name(), screen->id);
       continue;
     }
     _screens.emplace_back(screen->id, screen);

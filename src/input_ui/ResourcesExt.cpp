@@ -13,7 +13,7 @@ void ResourcesExt::ReportMissingJson(std::string_view path) {
 }
 
 void ResourcesExt::ReportUnfitJson(std::string_view path, std::string_view reason) {
-  platform::Log::Error("JSON resource " + std::string(path) + " does not fit the record: " + std::string(reason));
+  platform::Log::Error("JSON resource {} does not fit the record: {}", path, reason);
 }
 
 }  // namespace nuvo

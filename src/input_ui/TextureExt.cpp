@@ -15,12 +15,12 @@ std::filesystem::path DataFile(std::string_view fileName) {
                      fileName.find_first_of("/\\:") == std::string_view::npos &&
                      fileName.find('\0') == std::string_view::npos;
   if (!plain) {
-    platform::Log::Error("refused texture file name '" + std::string(fileName) + "': not a plain file name");
+    platform::Log::Error("refused texture file name '{}': not a plain file name", fileName);
     return {};
   }
   const std::filesystem::path folder = platform::DataFolder::Path();
   if (folder.empty()) {
-    platform::Log::Error("no data folder for texture " + std::string(fileName));
+    platform::Log::Error("no data folder for texture {}", fileName);
     return {};
   }
   return folder / std::filesystem::path(std::string(fileName));
@@ -43,7 +43,7 @@ bool TextureExt::SaveTexture(const platform::Texture& texture, std::string_view 
   std::string error;
   const std::vector<std::uint8_t> png = texture.EncodePng(&error);
   if (png.empty()) {
-    platform::Log::Error("cannot save texture " + file.string() + ": " + error);
+    platform::Log::Error("cannot save texture {}: {}", file.string(), error);
     return false;
   }
   std::error_code ec;

@@ -16,7 +16,7 @@ void TKMSelectPanelTabDressUpCharacterAccessory::Set(std::string_view gameModeId
   }
   const std::string path = TKMCharacterAccessory::SpritePath(gameModeId, accId);
   img->sprite = platform::Resources::Load<platform::Sprite>(path);
-  if (!img->sprite) platform::Log::Error("no sprite " + path + " for the preview slot \"" + id + "\"");
+  if (!img->sprite) platform::Log::Error("no sprite {} for the preview slot \"{}\"", path, id);
   img->SetNativeSize();
   img->Owner().SetActive(img->sprite != nullptr);
 }

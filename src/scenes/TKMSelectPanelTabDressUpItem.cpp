@@ -28,7 +28,7 @@ void TKMSelectPanelTabDressUpItem::Init(TKMSelectPanelTabDressUp& tab, const TKG
       _character = preview.GetComponent<TKMSelectPanelTabDressUpCharacter>();
       if (_character != nullptr) _character->Init(*this, gameModeId, originModel);
     } else {
-      platform::Log::Error("no preview template " + path + " for the dress-up item \"" + originModel.id + "\"");
+      platform::Log::Error("no preview template {} for the dress-up item \"{}\"", path, originModel.id);
     }
   }
   Refresh();

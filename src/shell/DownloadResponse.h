@@ -2,6 +2,7 @@
 // What a download hands back: the result or, on failure, the default value and why.
 
 #include <cstdint>
+#include <fmt/core.h>
 #include <string>
 
 #include "platform/net/HttpClient.h"
@@ -32,7 +33,7 @@ DownloadResponse<T> ResponseOf(const platform::HttpResponse& http) {
     response.Error = http.errorText;
   } else if (http.status != 200) {
     response.IsError = true;
-    response.Error = "HTTP status " + std::to_string(http.status);
+    response.Error = fmt::format("HTTP status {}", http.status);
   }
   return response;
 }

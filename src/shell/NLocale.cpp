@@ -42,13 +42,13 @@ bool NLocale::LocaleModel::Validate(const LocaleModel& model, std::string* why) 
 void NLocale::InitLocaleManager(const std::string& defaultLang) {
   _data.clear();
   const std::vector<std::string> resources = TextResourcesIn(path);
-  if (resources.empty()) platform::Log::Error("Locale: no locale documents in '" + path + "'");
+  if (resources.empty()) platform::Log::Error("Locale: no locale documents in '{}'", path);
   for (const std::string& resource : resources) {
     const std::shared_ptr<const platform::TextAsset> text = platform::Resources::LoadText(resource);
     if (!text) continue;
     platform::JsonResult<LocaleModel> read = platform::FromJson<LocaleModel>(text->text);
     if (!read) {
-      platform::Log::Error("Locale: " + resource + " is left out: " + read.Error());
+      platform::Log::Error("Locale: {} is left out: {}", resource, read.Error());
       continue;
     }
     LocaleModel model = std::move(read).Value();
@@ -56,7 +56,7 @@ void NLocale::InitLocaleManager(const std::string& defaultLang) {
     _data.insert_or_assign(lang, std::move(model));
   }
   DefaultLang = defaultLang;
-  if (!HasLang(DefaultLang)) platform::Log::Error("Locale: can't find " + DefaultLang);
+  if (!HasLang(DefaultLang)) platform::Log::Error("Locale: can't find {}", DefaultLang);
   SelectedLang = NObservable<std::string>(DefaultLang);
 }
 

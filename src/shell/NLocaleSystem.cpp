@@ -23,7 +23,7 @@ void NLocaleSystem::SelectPreferred() {
   SelectLang(DefaultLang);
   // Asked for by name and missing: say so. A system language without texts is no news.
   if (!platform::Locale::Requested().empty())
-    platform::Log::Warn("Locale: no texts for '" + platform::Locale::Requested() + "'; using " + DefaultLang);
+    platform::Log::Warn("Locale: no texts for '{}'; using {}", platform::Locale::Requested(), DefaultLang);
 }
 
 std::string NLocaleSystem::ChosenLang() { return platform::Preferences::GetString(LangPrefKey); }

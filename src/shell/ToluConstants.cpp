@@ -26,7 +26,7 @@ LK_JSON_RECORD(ToluLinksModel, rateUs, moreGames)
 void DropRefusedLink(std::string& link, std::string_view name) {
   if (link.empty()) return;
   if (const std::string why = platform::LinkOpener::RefusalReason(link); !why.empty()) {
-    platform::Log::Warn(std::string(ToluConstants::LinksResource) + ": " + std::string(name) + " is left out: " + why);
+    platform::Log::Warn("{}: {} is left out: {}", ToluConstants::LinksResource, name, why);
     link.clear();
   }
 }
@@ -40,13 +40,13 @@ void DropRefusedLink(ToluPlatformDependentString& links, std::string_view name) 
 ToluLinksModel ReadLinks() {
   const auto json = platform::Resources::LoadJson(ToluConstants::LinksResource);
   if (!json) {
-    platform::Log::Warn("No links document " + std::string(ToluConstants::LinksResource) +
-                        ": the rate-us and more-games links stay empty");
+    platform::Log::Warn("No links document {}: the rate-us and more-games links stay empty",
+                        ToluConstants::LinksResource);
     return {};
   }
   platform::JsonResult<ToluLinksModel> read = platform::FromJsonValue<ToluLinksModel>(*json);
   if (!read) {
-    platform::Log::Warn(std::string(ToluConstants::LinksResource) + ": " + read.Error());
+    platform::Log::Warn("{}: {}", ToluConstants::LinksResource, read.Error());
     return {};
   }
   ToluLinksModel links = std::move(read).Value();

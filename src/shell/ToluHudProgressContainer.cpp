@@ -15,14 +15,14 @@ void ToluHudProgressContainer::InitContainer(const std::vector<SpriteModel>& mod
   _progressBtns.clear();
   IsDone.Value = false;
   if (!templateProgress) {
-    if (!models.empty()) platform::Log::Error("progress container " + Owner().Name() + ": no item template");
+    if (!models.empty()) platform::Log::Error("progress container {}: no item template", Owner().Name());
     return;
   }
   for (const SpriteModel& model : models) {
     platform::SceneObject& obj = platform::Instantiate(templateProgress, &Owner());
     auto* item = obj.GetComponent<ToluHudProgress>();
     if (item == nullptr) {
-      platform::Log::Error("progress container " + Owner().Name() + ": the item template has no progress item");
+      platform::Log::Error("progress container {}: the item template has no progress item", Owner().Name());
       obj.Destroy();
       continue;
     }

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <optional>
+#include <typeinfo>
 
+#include "core/Expect.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "tween/InterpolationFloat.h"
@@ -73,11 +75,14 @@ class ToluHudTutorFinger : public platform::Component {
   // Pulse, again and again until Reset.
   void PulseInfinitely(int count, float duration, float delay);
 
-  // The widget seen as its subclass T; nullptr when it is not one.
+  // The widget seen as its subclass T; nullptr when it is not one. assertIfNull states that the caller
+  // expects one: a miss is then reported (ReportBrokenExpectation); pass false where it may be another.
   template <class T>
   T* As(bool assertIfNull = true) {
-    (void)assertIfNull;
-    return dynamic_cast<T*>(this);
+    T* self = dynamic_cast<T*>(this);
+    if (self == nullptr && assertIfNull)
+      nuvo::ReportBrokenExpectation("the tutorial finger is no " + nuvo::TypeName(typeid(T)));
+    return self;
   }
 
   bool IsFading() const { return _lerper.has_value(); }

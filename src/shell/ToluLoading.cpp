@@ -21,7 +21,7 @@ void ToluLoadingObject::Init() {
     if (auto sprite = platform::Resources::Load<platform::Sprite>(path)) {
       _sprites.push_back(sprite);
     } else {
-      platform::Log::Warn("loading indicator: no frame " + path);
+      platform::Log::Warn("loading indicator: no frame {}", path);
     }
   }
   if (imgActor != nullptr && !_sprites.empty()) imgActor->sprite = _sprites.front();

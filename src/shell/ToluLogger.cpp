@@ -1,5 +1,6 @@
 #include "shell/ToluLogger.h"
 
+#include <fmt/core.h>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -29,7 +30,7 @@ void ToluLogger::AddLog(std::string txt) {
 
 std::string ToluLogger::GetLogs() const {
   std::string text;
-  if (_systemUsedMemoryRec) text += "SysMem:" + std::to_string(*_systemUsedMemoryRec / 1048576U) + " MB\n";
+  if (_systemUsedMemoryRec) text += fmt::format("SysMem:{} MB\n", *_systemUsedMemoryRec / 1048576U);
   for (const std::string& line : _logs) text += line + "\n";
   return text;
 }

@@ -33,7 +33,7 @@ ToluParentalGate* ToluParentalGate::Instance() {
 bool ToluParentalGate::OpenLink(const std::string& url) {
   if (url.empty()) return false;
   if (const std::string why = platform::LinkOpener::RefusalReason(url); !why.empty()) {
-    platform::Log::Warn("Link not offered: " + why);
+    platform::Log::Warn("Link not offered: {}", why);
     return false;
   }
   ToluParentalGate* gate = Instance();

@@ -35,8 +35,7 @@ std::vector<ToluPromoFeed::Game> ToluPromoFeed::GamesOf(const ToluServerModel& d
     if (platform.id != platformId) continue;
     for (const ToluPromoModel& item : platform.items) {
       if (games.size() >= MaxGames) {
-        platform::Log::Warn("promotions: more than " + std::to_string(MaxGames) + " games for " + platformId +
-                            "; the rest are left out");
+        platform::Log::Warn("promotions: more than {} games for {}; the rest are left out", MaxGames, platformId);
         return games;
       }
       const std::string& pictureUrl = picture == Picture::Icon ? item.icon.url : item.thumb.url;
@@ -49,7 +48,7 @@ std::vector<ToluPromoFeed::Game> ToluPromoFeed::GamesOf(const ToluServerModel& d
         why = "its title is no text of at most " + std::to_string(MaxTitleChars) + " characters";
       }
       if (!why.empty()) {
-        platform::Log::Warn("promotions: game '" + item.id + "' is left out, " + why);
+        platform::Log::Warn("promotions: game '{}' is left out, {}", item.id, why);
         continue;
       }
       Game game;

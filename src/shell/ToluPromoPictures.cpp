@@ -19,13 +19,12 @@ platform::HttpOptions ToluPromoPictures::DefaultHttpOptions() {
 platform::SpritePtr ToluPromoPictures::Get(const std::string& url) {
   if (const auto found = _entries.find(url); found != _entries.end()) return found->second.sprite;
   if (!ToluServerSettings::IsServerUrl(url)) {
-    platform::Log::Warn("promotions: picture '" + url + "' is no http(s) address; it is not fetched");
+    platform::Log::Warn("promotions: picture '{}' is no http(s) address; it is not fetched", url);
     _entries[url].state = State::Failed;
     return nullptr;
   }
   if (_entries.size() >= MaxPictures) {
-    platform::Log::Warn("promotions: more than " + std::to_string(MaxPictures) + " pictures; " + url +
-                        " is not fetched");
+    platform::Log::Warn("promotions: more than {} pictures; {} is not fetched", MaxPictures, url);
     _entries[url].state = State::Failed;
     return nullptr;
   }

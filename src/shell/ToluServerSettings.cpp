@@ -104,7 +104,7 @@ ToluServerSettings ToluServerSettings::Load(std::string_view path) {
     if (read) {
       settings = std::move(read).Value();
     } else {
-      platform::Log::Warn(std::string(path) + ": " + read.Error() + "; using the built-in server settings");
+      platform::Log::Warn("{}: {}; using the built-in server settings", path, read.Error());
     }
   }
   return settings;

@@ -31,8 +31,10 @@ void ToluServerSystem::InitSystem() {
     return;
   }
   if (!ToluServerSettings::IsServerUrl(baseUrl) || !ToluServerSettings::IsModelName(modelName)) {
-    platform::Log::Warn("promotions: refused server address '" + baseUrl + "' with document '" + modelName +
-                        "': expected an absolute http(s) URL and a relative path; nothing is fetched");
+    platform::Log::Warn(
+        "promotions: refused server address '{}' with document '{}': expected an absolute http(s) URL and a relative "
+        "path; nothing is fetched",
+        baseUrl, modelName);
     return;
   }
   _enabled = true;

@@ -29,7 +29,8 @@ std::string ToluTexts::Get(std::string_view key, std::string_view english) {
   struct Reported {
     std::set<std::string> keys;  // each missing key is warned about once per run
   };
-  if (platform::Services::Current().Get<Reported>().keys.insert(name).second) platform::Log::Warn("Locale: no text for '" + name + "' in any language");
+  if (platform::Services::Current().Get<Reported>().keys.insert(name).second)
+    platform::Log::Warn("Locale: no text for '{}' in any language", name);
   return std::string(english);
 }
 

@@ -23,7 +23,7 @@ void KitchenDecor::InitSceneController(nuvo::ISceneStarter& sceneStarter) {
   auto load = [](platform::SpriteRenderer* target, const std::string& path) {
     if (target == nullptr) return;
     target->sprite = platform::Resources::Load<platform::Sprite>(path);
-    if (!target->sprite) platform::Log::Error("no sprite " + path + " for the kitchen");
+    if (!target->sprite) platform::Log::Error("no sprite {} for the kitchen", path);
   };
   load(srBackground, folder + "background");
   load(srCounter, folder + "counter");

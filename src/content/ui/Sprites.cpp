@@ -10,7 +10,7 @@ namespace content::ui {
 
 platform::SpritePtr LoadSprite(std::string_view path, std::string_view piece) {
   platform::SpritePtr sprite = platform::Resources::Load<platform::Sprite>(path);
-  if (!sprite) platform::Log::Error(std::string(piece) + ": missing sprite " + std::string(path));
+  if (!sprite) platform::Log::Error("{}: missing sprite {}", piece, path);
   return sprite;
 }
 

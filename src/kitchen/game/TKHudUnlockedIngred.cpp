@@ -29,7 +29,7 @@ void TKHudUnlockedIngred::Init(const std::string& gameModeId, const std::string&
   if (imgIngred != nullptr) {
     const std::string path = TKMConstants::GetIngredPath(gameModeId, ingredId);
     imgIngred->sprite = platform::Resources::Load<platform::Sprite>(path);
-    if (!imgIngred->sprite) platform::Log::Warn("TKHudUnlockedIngred: no sprite " + path);
+    if (!imgIngred->sprite) platform::Log::Warn("TKHudUnlockedIngred: no sprite {}", path);
     imgIngred->SetNativeSize();
     imgIngred->SetEnabled(imgIngred->sprite != nullptr);  // a sprite-less image would be a plain block
   }

@@ -34,7 +34,7 @@ void TKMCharacterAccessory::SetAccessories(const std::vector<TKMCharacterAccesso
     if (piece != nullptr) {
       const std::string path = SpritePath(cuisineId, *piece);
       sprite = platform::Resources::Load<platform::Sprite>(path);
-      if (!sprite) platform::Log::Error("no sprite " + path + " for the accessory slot \"" + slot->id + "\"");
+      if (!sprite) platform::Log::Error("no sprite {} for the accessory slot \"{}\"", path, slot->id);
     }
     slot->Apply(sprite);
     slot->Show(sprite != nullptr);

@@ -32,8 +32,8 @@ void TKMEndingResult::Init(const TKGameEndingModel& model, std::vector<Guest> gu
   if (tryAgain != nullptr) tryAgain->SetActive(false);
   _sfx = sfx;
   if (_guests.size() > icons.size())
-    platform::Log::Error("TKMEndingResult: " + std::to_string(_guests.size()) + " customers but " +
-                         std::to_string(icons.size()) + " icons; the rest are not shown");
+    platform::Log::Error("TKMEndingResult: {} customers but {} icons; the rest are not shown", _guests.size(),
+                         icons.size());
   if (progress != nullptr) {
     progress->Init(model);
     progress->OnLevelUp = [this] {

@@ -93,7 +93,7 @@ void TKMGameEnding::ShowUnlockedIngred() {
   Play(SfxUnlocked);
   const platform::TemplatePtr templ = platform::Resources::LoadTemplate(UnlockedIngredPath);
   if (!templ) {
-    platform::Log::Error("TKMGameEnding: no template " + std::string(UnlockedIngredPath) + "; replaying");
+    platform::Log::Error("TKMGameEnding: no template {}; replaying", UnlockedIngredPath);
     SetNext();
     return;
   }

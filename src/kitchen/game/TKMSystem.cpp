@@ -58,9 +58,9 @@ void TKMSystem::InitSystem() {
   _gameProgress = progress.Loaded() ? TKProgressGameModel::Reconcile(*gameConfig, std::move(*progress.value))
                                     : TKProgressGameModel(gameConfig->Modes());
   if (progress.Loaded() && _gameProgress.modes.size() > gameConfig->Modes().size())
-    platform::Log::Info("TKMSystem: keeping the progress of " +
-                        std::to_string(_gameProgress.modes.size() - gameConfig->Modes().size()) +
-                        " cuisine(s) this version does not offer, for when they return");
+    platform::Log::Info(
+        "TKMSystem: keeping the progress of {} cuisine(s) this version does not offer, for when they return",
+        _gameProgress.modes.size() - gameConfig->Modes().size());
   RebuildBundles();
   for (std::size_t i = 0; i < _bundleModes.size(); ++i)
     if (!startModeId.empty() && _bundleModes[i].Origin().id == startModeId) CurModeIdx = static_cast<int>(i);
@@ -123,8 +123,8 @@ int TKMSystem::NextLevelUpFee(const std::string& lvlUpId) const {
 bool TKMSystem::TryLevelUp(const std::string& lvlUpId) {
   const int fee = NextLevelUpFee(lvlUpId);
   if (fee < 0) return false;
-  platform::Log::Info("TKMSystem: level-up \"" + lvlUpId + "\" costs " + std::to_string(fee) + ", coins " +
-                      std::to_string(Coins()) + (Coins() >= fee ? ": enough" : ": not enough"));
+  platform::Log::Info("TKMSystem: level-up \"{}\" costs {}, coins {}{}", lvlUpId, fee, Coins(),
+                      (Coins() >= fee ? ": enough" : ": not enough"));
   if (Coins() < fee) return false;
   CurBundle()->Progress().GetLevelUpModel(lvlUpId)->curLevel += 1;
   Pay(fee);

@@ -1,5 +1,6 @@
 #include "kitchen/game/ToluCookHudProgressBar.h"
 
+#include <fmt/core.h>
 #include <utility>
 
 #include "platform/ui/Image.h"
@@ -46,7 +47,7 @@ void ToluCookHudProgressBar::SetCurFill(float fill) {
   if (imgFill != nullptr) imgFill->SetFillAmount(fill);
 }
 
-void ToluCookHudProgressBar::UpdateText() { SetText(std::to_string(_curStep) + "/" + std::to_string(_maxStep)); }
+void ToluCookHudProgressBar::UpdateText() { SetText(fmt::format("{}/{}", _curStep, _maxStep)); }
 
 void ToluCookHudProgressBar::Update(float dt) {
   if (_pulser) _pulser->Update(dt);

@@ -158,7 +158,7 @@ bool ToluCookNotif::IsVisible() const { return box != nullptr && box->Owner().Ac
 std::string ToluCookNotif::LocaleText(const std::string& id) const {
   if (_locale != nullptr)
     if (std::optional<std::string> text = _locale->GetText(id)) return *text;
-  platform::Log::Warn("ToluCookNotif: no text for " + id);
+  platform::Log::Warn("ToluCookNotif: no text for {}", id);
   return {};
 }
 

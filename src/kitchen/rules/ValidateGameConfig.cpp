@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <fmt/format.h>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -17,15 +18,11 @@ using nuvo::StringExt;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string Joined(const std::vector<std::string>& items) {
-  std::string out;
-  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
-  return out;
-}
+std::string Joined(const std::vector<std::string>& items) { return fmt::format("{}", fmt::join(items, ", ")); }
 
 // How errors name an entry: by its id, or by its position when it has none.
 std::string Named(std::string_view kind, const std::string& id, std::size_t index) {
-  return std::string(kind) + " " + (id.empty() ? "#" + std::to_string(index + 1) : Quoted(id));
+  return id.empty() ? fmt::format("{} #{}", kind, index + 1) : fmt::format("{} {}", kind, Quoted(id));
 }
 
 // Ids name the art's files and the saved progress entries: lower-case letters, digits and "_".
@@ -63,8 +60,8 @@ class Checker {
       if (items[i].id.empty()) continue;
       for (std::size_t j = 0; j < i; ++j) {
         if (StringExt::CompareStandard(items[i].id, items[j].id)) {
-          Fault(scope + Named(kind, items[i].id, i), "the id is used twice (entries " + std::to_string(j + 1) +
-                                                         " and " + std::to_string(i + 1) + ")");
+          Fault(scope + Named(kind, items[i].id, i),
+                fmt::format("the id is used twice (entries {} and {})", j + 1, i + 1));
           break;
         }
       }
@@ -76,7 +73,7 @@ class Checker {
     Id(cuisine, mode.id);
     if (!mode.id.empty() &&
         std::find(_options.chefModeIds.begin(), _options.chefModeIds.end(), mode.id) == _options.chefModeIds.end())
-      Fault(cuisine, "no chef preset has this id (chefs: " + Joined(_options.chefModeIds) + ")");
+      Fault(cuisine, fmt::format("no chef preset has this id (chefs: {})", Joined(_options.chefModeIds)));
     if (mode.unlockFee < 0) Fault(cuisine, "unlockFee must not be negative");
     if (mode.duration <= 0) Fault(cuisine, "duration must be at least 1 second");
     if (mode.initLevelUp <= 0)
@@ -100,7 +97,7 @@ class Checker {
         return StringExt::CompareStandard(ingred.id, bun);
       });
       if (found == ingreds.end()) {
-        Fault(cuisine, "no " + Quoted(bun) + " ingredient, which every food order needs");
+        Fault(cuisine, fmt::format("no {} ingredient, which every food order needs", Quoted(bun)));
         continue;
       }
       const std::string where = scope + "ingredient " + Quoted(found->id);
@@ -131,8 +128,10 @@ class Checker {
         const TKIngredModel& earlier = ingreds[j];
         if (earlier.orderType == TKOrderType::Drink && HasIdPrefix(earlier.id, prefix) &&
             std::max(earlier.lvlToUnlock, 0) <= std::max(drink.lvlToUnlock, 0)) {
-          Fault(where, "no order asks for it: orders take only the first unlocked \"" + std::string(prefix) +
-                           "\" drink, and " + Quoted(earlier.id) + " comes before it");
+          Fault(where,
+                fmt::format(
+                    "no order asks for it: orders take only the first unlocked \"{}\" drink, and {} comes before it",
+                    prefix, Quoted(earlier.id)));
           break;
         }
       }
@@ -145,9 +144,8 @@ class Checker {
       std::vector<std::string> left;
       for (std::size_t i = static_cast<std::size_t>(_options.ingredientButtons); i < ingreds.size(); ++i)
         left.push_back(Quoted(ingreds[i].id));
-      Fault(cuisine, std::to_string(ingreds.size()) + " ingredients for " +
-                                                   std::to_string(_options.ingredientButtons) +
-                                                   " buttons; no button serves " + Joined(left));
+      Fault(cuisine, fmt::format("{} ingredients for {} buttons; no button serves {}", ingreds.size(),
+                                 _options.ingredientButtons, Joined(left)));
     }
 
     if (_options.resourceExists) {
@@ -157,8 +155,8 @@ class Checker {
         const std::string where = scope + Named("ingredient", ingred.id, i);
         const std::string sprite = IngredPath(mode.id, ingred.id);
         const std::string thumb = IngredPath(mode.id, "thumb_" + ingred.id);
-        if (!_options.resourceExists(sprite)) Fault(where, "no sprite at " + Quoted(sprite));
-        if (!_options.resourceExists(thumb)) Fault(where, "no button picture at " + Quoted(thumb));
+        if (!_options.resourceExists(sprite)) Fault(where, fmt::format("no sprite at {}", Quoted(sprite)));
+        if (!_options.resourceExists(thumb)) Fault(where, fmt::format("no button picture at {}", Quoted(thumb)));
       }
     }
   }
@@ -174,14 +172,15 @@ class Checker {
     for (const std::string& side : mode.sides) {
       const TKIngredModel* ingred = find(side);
       if (ingred == nullptr || ingred->orderType != TKOrderType::Side)
-        Fault(scope + "sides", Quoted(side) + " is no Side ingredient of the cuisine");
+        Fault(scope + "sides", fmt::format("{} is no Side ingredient of the cuisine", Quoted(side)));
     }
     for (const auto* combos : {&mode.food, &mode.drinks}) {
       const std::string kind = combos == &mode.food ? "food combination" : "drink combination";
       for (std::size_t c = 0; c < combos->size(); ++c) {
         const TKComboModel& combo = (*combos)[c];
         for (const std::string& id : combo.ingreds)
-          if (find(id) == nullptr) Fault(scope + Named(kind, combo.id, c), Quoted(id) + " is no ingredient of the cuisine");
+          if (find(id) == nullptr)
+            Fault(scope + Named(kind, combo.id, c), fmt::format("{} is no ingredient of the cuisine", Quoted(id)));
       }
     }
   }
@@ -193,8 +192,8 @@ class Checker {
       Id(where, track.id);
       if (track.items.empty()) Fault(where, "has no levels; entry 0 is the level every cuisine starts with");
       for (std::size_t k = 0; k < track.items.size(); ++k) {
-        if (k > 0 && track.items[k].fee < 0) Fault(where + ", items[" + std::to_string(k) + "]", "fee must not be negative");
-        if (track.items[k].value < 0) Fault(where + ", items[" + std::to_string(k) + "]", "value must not be negative");
+        if (k > 0 && track.items[k].fee < 0) Fault(fmt::format("{}, items[{}]", where, k), "fee must not be negative");
+        if (track.items[k].value < 0) Fault(fmt::format("{}, items[{}]", where, k), "value must not be negative");
       }
     }
     Duplicates(mode.levelUps, scope, "upgrade track");
@@ -210,23 +209,25 @@ class Checker {
       std::vector<std::pair<std::string, std::string>> filled;  // slot, the piece that fills it
       for (const std::string& piece : item.accIds) {
         if (!IsPlainName(piece)) {
-          Fault(where, "piece " + Quoted(piece) + ": the id must be lower-case letters, digits and \"_\", since it names art");
+          Fault(where, fmt::format("piece {}: the id must be lower-case letters, digits and \"_\", since it names art",
+                                   Quoted(piece)));
           continue;
         }
         if (_options.resourceExists && !_options.resourceExists(AccessoryPath(mode.id, piece)))
-          Fault(where, "piece " + Quoted(piece) + " has no sprite at " + Quoted(AccessoryPath(mode.id, piece)));
+          Fault(where,
+                fmt::format("piece {} has no sprite at {}", Quoted(piece), Quoted(AccessoryPath(mode.id, piece))));
         if (_options.accessorySlots.empty()) continue;
         const auto slot = std::find_if(_options.accessorySlots.begin(), _options.accessorySlots.end(),
                                        [&](const std::string& s) { return piece.starts_with(s); });
         if (slot == _options.accessorySlots.end()) {
-          Fault(where, "piece " + Quoted(piece) + " begins with no accessory slot (" +
-                           Joined(_options.accessorySlots) + ")");
+          Fault(where, fmt::format("piece {} begins with no accessory slot ({})", Quoted(piece),
+                                   Joined(_options.accessorySlots)));
           continue;
         }
         const auto taken = std::find_if(filled.begin(), filled.end(), [&](const auto& f) { return f.first == *slot; });
         if (taken != filled.end()) {
-          Fault(where, "pieces " + Quoted(taken->second) + " and " + Quoted(piece) + " both go to the slot " +
-                           Quoted(*slot) + ", which shows only the first");
+          Fault(where, fmt::format("pieces {} and {} both go to the slot {}, which shows only the first",
+                                   Quoted(taken->second), Quoted(piece), Quoted(*slot)));
           continue;
         }
         filled.emplace_back(*slot, piece);

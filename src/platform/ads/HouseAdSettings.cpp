@@ -21,7 +21,7 @@ HouseAdSettings HouseAdSettings::Load(std::string_view path) {
   if (service == doc->end()) return {};
   JsonResult<HouseAdSettings> read = FromJsonValue<HouseAdSettings>(*service);
   if (!read) {
-    Log::Warn(std::string(path) + ": service." + read.Error() + "; using the built-in house ad settings");
+    Log::Warn("{}: service.{}; using the built-in house ad settings", path, read.Error());
     return {};
   }
   return std::move(read).Value();

@@ -111,7 +111,7 @@ bool AnimationPlayer::Play(std::string_view stateName, float normalizedTime) {
     }
   }
   if (index == _states.size()) {
-    Log::Error("Can't find anim with id=" + std::string(stateName));
+    Log::Error("Can't find anim with id={}", stateName);
     return false;
   }
   ++_playSerial;

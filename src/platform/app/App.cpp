@@ -28,8 +28,7 @@ void App::Attach(std::unique_ptr<Backend> backend) {
   if (!_backend) return;
   const Vec2Int size = _backend->PixelSize();
   Screen::Set(size.x, size.y, _backend->Dpi());
-  Log::Info("backend " + _backend->Name() + ": " + std::to_string(Screen::Width()) + "x" +
-            std::to_string(Screen::Height()) + " pixels");
+  Log::Info("backend {}: {}x{} pixels", _backend->Name(), Screen::Width(), Screen::Height());
 }
 
 void App::RunFrame(float dt) {
@@ -134,7 +133,7 @@ void App::OnBackKey() { AppEvents::OnBackKey.Invoke(); }
 
 void App::OnResized(int pixelWidth, int pixelHeight, float dpi) {
   Screen::Set(pixelWidth, pixelHeight, dpi);
-  Log::Info("screen " + std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()) + " pixels");
+  Log::Info("screen {}x{} pixels", Screen::Width(), Screen::Height());
 }
 
 }  // namespace platform

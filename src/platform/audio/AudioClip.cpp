@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <atomic>
 #include <cstdio>
@@ -146,12 +147,12 @@ std::optional<SoundFacts> ReadOggVorbis(std::span<const std::uint8_t> bytes, std
 AudioClipPtr AudioClip::LoadFile(const std::filesystem::path& file, std::string* error) {
   std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(file);
   if (!bytes) {
-    Fail(error, "cannot read " + file.string());
+    Fail(error, fmt::format("cannot read {}", file.string()));
     return nullptr;
   }
   std::string reason;
   AudioClipPtr clip = LoadMemory(file.stem().string(), std::move(*bytes), &reason);
-  if (!clip) Fail(error, file.string() + ": " + reason);
+  if (!clip) Fail(error, fmt::format("{}: {}", file.string(), reason));
   return clip;
 }
 

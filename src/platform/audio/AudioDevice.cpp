@@ -26,7 +26,7 @@ void AudioDevice::Install(std::unique_ptr<AudioDevice> device) {
 std::unique_ptr<AudioDevice> AudioDevice::OpenForWindow() {
   std::string error;
   if (std::unique_ptr<MixerAudioDevice> mixer = MixerAudioDevice::Open(&error)) return mixer;
-  Log::Warn("no sound (" + error + "): sounds play silently");
+  Log::Warn("no sound ({}): sounds play silently", error);
   return std::make_unique<SilentAudioDevice>();
 }
 

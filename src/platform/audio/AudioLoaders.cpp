@@ -13,7 +13,7 @@ void RegisterAudioLoaders() {
         std::string error;
         AudioClipPtr clip = AudioClip::LoadFile(file, &error);
         if (!clip) {
-          Log::Error("Cannot load sound " + error);
+          Log::Error("Cannot load sound {}", error);
           return nullptr;
         }
         AudioDevice::Current().Prepare(*clip);

@@ -67,7 +67,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 bool AudioSource::CanPlay() const {
   if (Enabled() && Owner().ActiveInHierarchy()) return true;
-  Log::Warn("audio source on \"" + Owner().Name() + "\" cannot play while it is disabled or inactive");
+  Log::Warn("audio source on \"{}\" cannot play while it is disabled or inactive", Owner().Name());
   return false;
 }
 

@@ -94,8 +94,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
                       Mix_FreeChunk};
   Mix_SetPostMix(LimitMix, device->_limiter.get());
   const char* driver = SDL_GetCurrentAudioDriver();
-  Log::Info("sound: " + std::string(driver != nullptr ? driver : "?") + ", " + std::to_string(frequency) + " Hz, " +
-            std::to_string(channels) + " channels");
+  Log::Info("sound: {}, {} Hz, {} channels", (driver != nullptr ? driver : "?"), frequency, channels);
   return device;
 }
 
@@ -119,7 +118,7 @@ PlayId MixerAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop)
   if (!streamed && chunk == nullptr) return kNoPlay;
   const int channel = FreeChannel();
   if (channel < 0) {
-    if (!_warnedFull) Log::Warn("all " + std::to_string(kMaxChannels) + " sound channels are busy: a sound is dropped");
+    if (!_warnedFull) Log::Warn("all {} sound channels are busy: a sound is dropped", kMaxChannels);
     _warnedFull = true;
     return kNoPlay;
   }
@@ -127,7 +126,7 @@ PlayId MixerAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop)
   if (streamed) {
     if (!PlayStream(channel, clip, loop)) return kNoPlay;
   } else if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-    Log::Error("cannot play sound \"" + clip->name + "\": " + Mix_GetError());
+    Log::Error("cannot play sound \"{}\": {}", clip->name, Mix_GetError());
     return kNoPlay;
   }
   Channel& c = _channels[static_cast<std::size_t>(channel)];
@@ -227,14 +226,14 @@ bool MixerAudioDevice::PlayStream(int channel, const AudioClipPtr& clip, bool lo
   std::string error;
   std::unique_ptr<VorbisStream> stream = VorbisStream::Open(clip, _format, _outputChannels, _frequency, loop, &error);
   if (!stream) {
-    Log::Error("cannot play sound \"" + clip->name + "\": " + error);
+    Log::Error("cannot play sound \"{}\": {}", clip->name, error);
     return false;
   }
   // The effect is in place before the channel starts, so the sound thread never mixes the silence
   // alone; a channel that halts drops its effects itself.
   if (_carrier == nullptr || Mix_RegisterEffect(channel, FillStream, nullptr, stream.get()) == 0 ||
       Mix_PlayChannel(channel, _carrier.get(), -1) < 0) {
-    Log::Error("cannot play sound \"" + clip->name + "\": " + Mix_GetError());
+    Log::Error("cannot play sound \"{}\": {}", clip->name, Mix_GetError());
     Mix_UnregisterAllEffects(channel);
     return false;
   }
@@ -277,7 +276,7 @@ void* MixerAudioDevice::Chunk(const AudioClip& clip) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (chunk == nullptr) {
-    Log::Error("cannot decode sound \"" + clip.name + "\": " + Mix_GetError());
+    Log::Error("cannot decode sound \"{}\": {}", clip.name, Mix_GetError());
     return nullptr;
   }
   clip.deviceData = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);

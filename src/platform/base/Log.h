@@ -3,9 +3,12 @@
 // framework's diagnostics (its Print) are shown only when verbose is on (--verbose). Tests replace
 // the sink to read what was logged.
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,6 +28,23 @@ class Log {
   static void Info(std::string_view text) { Write({LogLevel::Info, text, {}}); }
   static void Warn(std::string_view text) { Write({LogLevel::Warning, text, {}}); }
   static void Error(std::string_view text) { Write({LogLevel::Error, text, {}}); }
+  // The same, formatted from values with fmt ("no scene at build index {}", 7); the format string is
+  // checked when compiled.
+  template <class... Args>
+    requires(sizeof...(Args) > 0)
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Info(fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+    requires(sizeof...(Args) > 0)
+  static void Warn(fmt::format_string<Args...> format, Args&&... args) {
+    Warn(fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+    requires(sizeof...(Args) > 0)
+  static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Error(fmt::format(format, std::forward<Args>(args)...));
+  }
   // A framework diagnostic: shown only when verbose.
   static void Diagnostic(std::string_view text, std::string_view color) {
     Write({LogLevel::Diagnostic, text, color});

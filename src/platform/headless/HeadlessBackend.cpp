@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 
@@ -75,8 +76,7 @@ void HeadlessBackend::Present() {
 
 bool HeadlessBackend::Open(const AppSettings& settings, std::string* error) {
   if (settings.width <= 0 || settings.height <= 0) {
-    if (error != nullptr)
-      *error = "bad screen size " + std::to_string(settings.width) + "x" + std::to_string(settings.height);
+    if (error != nullptr) *error = fmt::format("bad screen size {}x{}", settings.width, settings.height);
     return false;
   }
   // Whatever starts SDL later in this process (sound, image saving) must never reach a real

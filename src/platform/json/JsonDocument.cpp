@@ -1,6 +1,7 @@
 #include "platform/json/JsonDocument.h"
 
 #include <exception>
+#include <fmt/core.h>
 #include <set>
 #include <vector>
 
@@ -60,13 +61,13 @@ bool JsonDocument::Parse(std::string_view text, nlohmann::json* out, std::string
                                                  /*ignore_comments=*/false);
     if (out != nullptr) *out = std::move(value);
   } catch (const TooDeep&) {
-    return Fail(error, "nested deeper than " + std::to_string(MaxDepth) + " levels");
+    return Fail(error, fmt::format("nested deeper than {} levels", MaxDepth));
   } catch (const RepeatedKey& repeated) {
-    return Fail(error, "the key \"" + Readable(repeated.key) + "\" appears twice in one object");
+    return Fail(error, fmt::format("the key \"{}\" appears twice in one object", Readable(repeated.key)));
   } catch (const nlohmann::json::exception& e) {
     return Fail(error, Readable(e.what()));
   } catch (const std::exception& e) {
-    return Fail(error, "cannot be read: " + Readable(e.what()));
+    return Fail(error, fmt::format("cannot be read: {}", Readable(e.what())));
   }
   if (error != nullptr) error->clear();
   return true;

@@ -45,6 +45,8 @@
 #include <concepts>
 #include <cstdint>
 #include <exception>
+#include <fmt/core.h>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -217,7 +219,7 @@ class Reader {
   }
   std::size_t EnterIndex(std::size_t index) {
     const std::size_t mark = _path.size();
-    _path += "[" + std::to_string(index) + "]";
+    fmt::format_to(std::back_inserter(_path), "[{}]", index);
     return mark;
   }
   void Leave(std::size_t mark) { _path.resize(mark); }
@@ -233,13 +235,13 @@ template <class I>
 bool ReadInteger(const nlohmann::json& in, I& out, Reader& reader) {
   if (in.is_number_unsigned()) {
     const auto n = in.get<std::uint64_t>();
-    if (!std::in_range<I>(n)) return reader.Fail(std::to_string(n) + " is out of range");
+    if (!std::in_range<I>(n)) return reader.Fail(fmt::format("{} is out of range", n));
     out = static_cast<I>(n);
     return true;
   }
   if (in.is_number_integer()) {
     const auto n = in.get<std::int64_t>();
-    if (!std::in_range<I>(n)) return reader.Fail(std::to_string(n) + " is out of range");
+    if (!std::in_range<I>(n)) return reader.Fail(fmt::format("{} is out of range", n));
     out = static_cast<I>(n);
     return true;
   }
@@ -249,7 +251,7 @@ bool ReadInteger(const nlohmann::json& in, I& out, Reader& reader) {
     if (!std::isfinite(d) || d != std::trunc(d)) return reader.Fail("expected integer");
     if (std::fabs(d) >= 9007199254740992.0) return reader.Fail("number is out of range");
     const auto n = static_cast<std::int64_t>(d);
-    if (!std::in_range<I>(n)) return reader.Fail(std::to_string(n) + " is out of range");
+    if (!std::in_range<I>(n)) return reader.Fail(fmt::format("{} is out of range", n));
     out = static_cast<I>(n);
     return true;
   }

@@ -1,6 +1,7 @@
 // The desktop transport of HttpClient: libcurl's multi interface.
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <mutex>
@@ -93,28 +94,26 @@ HttpResponse ResponseOf(CURL* easy, int curlCode, const char* errorBuffer, bool 
   const std::string detail = CurlText(curlCode, errorBuffer);
   if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     response.error = HttpError::TooLarge;
-    response.errorText = "too large: the body passed the byte limit of " +
-                         std::to_string(options.maxBodyBytes) + " bytes";
+    response.errorText = fmt::format("too large: the body passed the byte limit of {} bytes", options.maxBodyBytes);
   } else if (code == CURLE_OK) {
     response.body = std::move(body);
   } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
     response.error = HttpError::RefusedProtocol;
-    response.errorText = "refused protocol: only http and https are allowed, also across redirects (" +
-                         detail + ")";
+    response.errorText =
+        fmt::format("refused protocol: only http and https are allowed, also across redirects ({})", detail);
   } else if (code == CURLE_TOO_MANY_REDIRECTS) {
     response.error = HttpError::TooManyRedirects;
-    response.errorText = "too many redirects: more than the redirect limit of " +
-                         std::to_string(options.maxRedirects);
+    response.errorText = fmt::format("too many redirects: more than the redirect limit of {}", options.maxRedirects);
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
     curl_off_t connectUs = 0;
     curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectUs);
     response.error = HttpError::TimedOut;
     if (connectUs == 0 && options.connectTimeoutMs < options.totalTimeoutMs) {
-      response.errorText = "timed out: no connection within the connect limit of " +
-                           std::to_string(options.connectTimeoutMs) + " ms";
+      response.errorText =
+          fmt::format("timed out: no connection within the connect limit of {} ms", options.connectTimeoutMs);
     } else {
-      response.errorText = "timed out: no complete answer within the total limit of " +
-                           std::to_string(options.totalTimeoutMs) + " ms";
+      response.errorText =
+          fmt::format("timed out: no complete answer within the total limit of {} ms", options.totalTimeoutMs);
     }
   } else if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
              code == CURLE_COULDNT_RESOLVE_PROXY) {

@@ -1,6 +1,7 @@
 #include "platform/net/ImageHeader.h"
 
 #include <array>
+#include <fmt/core.h>
 
 namespace platform {
 namespace {
@@ -68,8 +69,8 @@ bool CheckImageHeader(const std::uint8_t* data, std::size_t size, const ImageLim
   if (!header) {
     why = "not a PNG or JPEG image (or its header is cut short)";
   } else if (header->width > limits.maxWidth || header->height > limits.maxHeight) {
-    why = "image too large: " + std::to_string(header->width) + "x" + std::to_string(header->height) +
-          " pixels, limit " + std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
+    why = fmt::format("image too large: {}x{} pixels, limit {}x{}", header->width, header->height, limits.maxWidth,
+                      limits.maxHeight);
   } else {
     return true;
   }

@@ -89,7 +89,7 @@ std::string LinkOpener::RefusalReason(std::string_view url) {
 
 bool LinkOpener::Open(std::string_view url) {
   if (const std::string reason = RefusalReason(url); !reason.empty()) {
-    Log::Warn("Refused to open link \"" + PrintableLink(url) + "\": " + reason);
+    Log::Warn("Refused to open link \"{}\": {}", PrintableLink(url), reason);
     return false;
   }
   const std::string link(url);
@@ -97,7 +97,7 @@ bool LinkOpener::Open(std::string_view url) {
     std::vector<std::string>& recorded = LinkOpenerStateOf().recorded;
     if (recorded.size() >= kMaxRecordedLinks) recorded.erase(recorded.begin());
     recorded.push_back(link);
-    Log::Info("No display: recorded the link " + link + " instead of opening it");
+    Log::Info("No display: recorded the link {} instead of opening it", link);
     return true;
   }
 #ifdef __EMSCRIPTEN__
@@ -106,7 +106,7 @@ bool LinkOpener::Open(std::string_view url) {
   OpenBrowserTab(link.c_str());
 #else
   if (SDL_OpenURL(link.c_str()) != 0) {
-    Log::Error("Could not open link " + link + ": " + SDL_GetError());
+    Log::Error("Could not open link {}: {}", link, SDL_GetError());
     return false;
   }
 #endif

@@ -30,7 +30,7 @@ struct SpriteSettings {
 std::shared_ptr<const Texture> LoadTexture(const fs::path& file, const std::string&) {
   std::string error;
   TexturePtr texture = Texture::LoadFile(file, &error);
-  if (!texture) Log::Error("Cannot load image " + file.string() + ": " + error);
+  if (!texture) Log::Error("Cannot load image {}: {}", file.string(), error);
   return texture;
 }
 
@@ -56,7 +56,7 @@ std::optional<SpriteSettings> ReadSettings(const fs::path& png, Vec2 size) {
   if (!fs::exists(sidecar, ec)) return settings;
 
   const auto refuse = [&](const std::string& why) -> std::optional<SpriteSettings> {
-    Log::Error("Unusable sprite settings " + sidecar.string() + ": " + why);
+    Log::Error("Unusable sprite settings {}: {}", sidecar.string(), why);
     return std::nullopt;
   };
   nlohmann::json json;

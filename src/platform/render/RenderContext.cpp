@@ -167,8 +167,7 @@ SDL_Texture* RenderContext::Upload(const Texture& texture) {
       SDL_CreateTexture(_target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
   if (fresh->texture == nullptr) {
     fresh->failed = true;
-    Log::Error("cannot upload a " + std::to_string(texture.Width()) + "x" + std::to_string(texture.Height()) +
-               " texture: " + SDL_GetError());
+    Log::Error("cannot upload a {}x{} texture: {}", texture.Width(), texture.Height(), SDL_GetError());
   } else {
     SDL_UpdateTexture(fresh->texture, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);

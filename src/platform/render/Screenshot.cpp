@@ -1,6 +1,7 @@
 #include "platform/render/Screenshot.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 namespace platform {
 
@@ -14,7 +15,7 @@ TexturePtr Screenshot::Capture(SDL_Renderer* target, std::string* error) {
   int h = 0;
   if (SDL_GetRendererOutputSize(target, &w, &h) != 0) return fail(SDL_GetError());
   TexturePtr shot = Texture::Create(w, h);
-  if (!shot) return fail("no " + std::to_string(w) + "x" + std::to_string(h) + " image");
+  if (!shot) return fail(fmt::format("no {}x{} image", w, h));
   SDL_Surface* s = shot->Surface();
   if (SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0)
     return fail(SDL_GetError());

@@ -72,7 +72,7 @@ void Texture::EnsurePixels() const {
     rgba = nullptr;
   }
   if (rgba == nullptr) {
-    Log::Error("cannot read image " + _file.string() + " again: it changed or went away; its pixels are lost");
+    Log::Error("cannot read image {} again: it changed or went away; its pixels are lost", _file.string());
     rgba = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
     if (rgba != nullptr) SDL_FillRect(rgba, nullptr, 0);
   }

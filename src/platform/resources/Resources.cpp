@@ -37,7 +37,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 std::shared_ptr<const void> LoadTextFile(const std::filesystem::path& file, const std::string& path) {
   std::optional<std::string> text = ReadWholeFile(file);
   if (!text) {
-    Log::Error("Cannot read resource file " + file.string());
+    Log::Error("Cannot read resource file {}", file.string());
     return nullptr;
   }
   return std::make_shared<const TextAsset>(TextAsset{path, std::move(*text)});
@@ -46,13 +46,13 @@ std::shared_ptr<const void> LoadTextFile(const std::filesystem::path& file, cons
 std::shared_ptr<const void> LoadJsonFile(const std::filesystem::path& file, const std::string&) {
   std::optional<std::string> text = ReadWholeFile(file);
   if (!text) {
-    Log::Error("Cannot read resource file " + file.string());
+    Log::Error("Cannot read resource file {}", file.string());
     return nullptr;
   }
   try {
     return std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
   } catch (const nlohmann::json::parse_error& e) {
-    Log::Error("Invalid JSON in " + file.string() + ": " + e.what());
+    Log::Error("Invalid JSON in {}: {}", file.string(), e.what());
     return nullptr;
   }
 }
@@ -155,11 +155,11 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
 
   const auto loader = r.loaders.find(type);
   if (loader == r.loaders.end()) {
-    Log::Error("No loader for resources of type " + std::string(type.name()) + " (asked for " + key.second + ")");
+    Log::Error("No loader for resources of type {} (asked for {})", type.name(), key.second);
     return nullptr;
   }
   if (!IsValidPath(path)) {
-    Log::Error("Invalid resource path \"" + key.second + "\": it must be relative, without \".\" or \"..\"");
+    Log::Error("Invalid resource path \"{}\": it must be relative, without \".\" or \"..\"", key.second);
     return nullptr;
   }
   // A copy: a loader may load other resources, or even register loaders, while it runs.
@@ -171,7 +171,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
   try {
     resource = entry.load(file, key.second);
   } catch (const std::exception& e) {
-    Log::Error("Cannot load resource " + file.string() + ": " + e.what());
+    Log::Error("Cannot load resource {}: {}", file.string(), e.what());
     return nullptr;
   }
   if (resource) r.cache.emplace(std::move(key), resource);

@@ -53,7 +53,7 @@ std::vector<std::string> SceneManager::SceneNames() const {
 
 bool SceneManager::LoadScene(std::string_view name) {
   if (FindEntry(name) == nullptr) {
-    Log::Error("no scene named '" + std::string(name) + "'");
+    Log::Error("no scene named '{}'", name);
     return false;
   }
   _pendingLoad = std::string(name);
@@ -63,7 +63,7 @@ bool SceneManager::LoadScene(std::string_view name) {
 bool SceneManager::LoadScene(int buildIndex) {
   const auto name = SceneNameAt(buildIndex);
   if (!name) {
-    Log::Error("no scene at build index " + std::to_string(buildIndex));
+    Log::Error("no scene at build index {}", buildIndex);
     return false;
   }
   _pendingLoad = *name;
@@ -73,7 +73,7 @@ bool SceneManager::LoadScene(int buildIndex) {
 bool SceneManager::LoadSceneNow(std::string_view name) {
   const Entry* e = FindEntry(name);
   if (e == nullptr) {
-    Log::Error("no scene named '" + std::string(name) + "'");
+    Log::Error("no scene named '{}'", name);
     return false;
   }
   _pendingLoad.reset();

@@ -18,7 +18,7 @@ SceneObject& Instantiate(const TemplatePtr& templ, SceneObject* parent, Scene* s
 
 SceneObject* Clone(const SceneObject& original, SceneObject* parent, const std::string& name) {
   if (!original.SourceTemplate()) {
-    Log::Error("cannot copy " + original.Name() + ": it was not built from a template");
+    Log::Error("cannot copy {}: it was not built from a template", original.Name());
     return nullptr;
   }
   SceneObject* where = parent != nullptr ? parent : original.Parent();

@@ -66,7 +66,7 @@ bool SdlBackend::Open(const AppSettings& settings, std::string* error) {
   }
   _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
   if (_renderer == nullptr) {
-    Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    Log::Warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (_renderer == nullptr) {

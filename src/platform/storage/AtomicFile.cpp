@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
@@ -95,12 +96,13 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0)
-    return Fail(error, what + "cannot create a temporary file in " + folder.string() + ": " + IoErrorText(errno));
+    return Fail(error,
+                fmt::format("{}cannot create a temporary file in {}: {}", what, folder.string(), IoErrorText(errno)));
 
   auto abandon = [&](std::string step, int err) {
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    return Fail(error, what + step + ": " + IoErrorText(err));
+    return Fail(error, fmt::format("{}{}: {}", what, step, IoErrorText(err)));
   };
 
   // The new document keeps the old one's permissions.
@@ -116,7 +118,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
 
   // The document is in place; a folder that cannot be flushed only weakens the guarantee on power loss.
   if (const int err = SyncFolder(folder); err != 0)
-    Log::Warn("Saved " + path.string() + " but could not flush its folder: " + IoErrorText(err));
+    Log::Warn("Saved {} but could not flush its folder: {}", path.string(), IoErrorText(err));
   if (error != nullptr) error->clear();
   return true;
 }
@@ -144,7 +146,7 @@ FileRead AtomicFile::ReadLimited(const std::filesystem::path& path, std::uintmax
   if (!S_ISREG(info.st_mode)) return fail(FileReadOutcome::NotAFile, "it is a device, pipe or socket, not a file");
   const auto size = static_cast<std::uintmax_t>(info.st_size);
   if (size > maxBytes)
-    return fail(FileReadOutcome::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+    return fail(FileReadOutcome::TooLarge, fmt::format("larger than {} bytes", maxBytes));
 
   // The file may grow while it is read: never take more than the cap.
   result.text.reserve(static_cast<std::size_t>(size));
@@ -159,7 +161,7 @@ FileRead AtomicFile::ReadLimited(const std::filesystem::path& path, std::uintmax
     result.text.append(buffer, static_cast<std::size_t>(n));
     if (result.text.size() > maxBytes) {
       result.text.clear();
-      return fail(FileReadOutcome::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+      return fail(FileReadOutcome::TooLarge, fmt::format("larger than {} bytes", maxBytes));
     }
   }
   result.outcome = FileReadOutcome::Read;

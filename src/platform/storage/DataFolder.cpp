@@ -1,6 +1,7 @@
 #include "platform/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -140,11 +141,11 @@ DataFolderState DataFolder::Prepare(std::string* error, std::string* warning) {
   std::error_code ec;
   const auto status = std::filesystem::status(folder, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-    return fail(DataFolderState::Refused, "The data folder " + folder.string() + " is not a folder");
+    return fail(DataFolderState::Refused, fmt::format("The data folder {} is not a folder", folder.string()));
   std::filesystem::create_directories(folder, ec);
   if (ec)
     return fail(DataFolderState::Refused,
-                "Cannot create the data folder " + folder.string() + ": " + IoErrorText(ec.value()));
+                fmt::format("Cannot create the data folder {}: {}", folder.string(), IoErrorText(ec.value())));
 
   Claim& claim = Held();
   if (claim.fd >= 0 && claim.folder != folder) Release();
@@ -162,9 +163,13 @@ DataFolderState DataFolder::Prepare(std::string* error, std::string* warning) {
         const int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK)
-          return fail(DataFolderState::InUse, "Little Kitchen is already running with the data folder " +
-                                                  folder.string() + ": close it first (nothing was changed)");
-        return fail(DataFolderState::Refused, "Cannot claim the data folder " + folder.string() + ": " + IoErrorText(err));
+          return fail(
+              DataFolderState::InUse,
+              fmt::format(
+                  "Little Kitchen is already running with the data folder {}: close it first (nothing was changed)",
+                  folder.string()));
+        return fail(DataFolderState::Refused,
+                    fmt::format("Cannot claim the data folder {}: {}", folder.string(), IoErrorText(err)));
       }
       claim.fd = fd;
       claim.folder = folder;

@@ -41,7 +41,7 @@ void PreferenceStore::EnsureLoaded() {
     case FileReadOutcome::Failed:
       // Not damage: the file stays as it is, and is not saved over in this run.
       _unreadable = true;
-      Log::Error(read.error + "; starting with empty preferences, and they are not saved until the next start");
+      Log::Error("{}; starting with empty preferences, and they are not saved until the next start", read.error);
       return;
     case FileReadOutcome::TooLarge:
     case FileReadOutcome::Read: break;
@@ -54,10 +54,10 @@ void PreferenceStore::EnsureLoaded() {
   }
   std::string moveError;
   if (const auto aside = AtomicFile::MoveAside(_file, &moveError)) {
-    Log::Warn(problem + "; kept as " + aside->string() + ", starting with empty preferences");
+    Log::Warn("{}; kept as {}, starting with empty preferences", problem, aside->string());
   } else {
     _unreadable = true;
-    Log::Error(problem + "; " + moveError + "; starting with empty preferences, and they are not saved");
+    Log::Error("{}; {}; starting with empty preferences, and they are not saved", problem, moveError);
   }
 }
 
@@ -153,7 +153,7 @@ bool PreferenceStore::Save() {
   std::error_code ec;
   if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
   if (ec) {
-    Log::Error("Could not save preferences: cannot create " + _file.parent_path().string() + ": " +
+    Log::Error("Could not save preferences: cannot create {}: {}", _file.parent_path().string(),
                IoErrorText(ec.value()));
     return false;
   }

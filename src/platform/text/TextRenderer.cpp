@@ -171,9 +171,11 @@ int TextRenderer::FontId(std::string_view font) {
     _fontBytes.push_back(std::move(bytes));
     _fontFailed.push_back(false);
   } else if (!why.empty()) {
-    Log::Error("cannot read font " + why);
+    Log::Error("cannot read font {}", why);
+  } else if (font.empty()) {
+    Log::Error("no default font at {}", file.string());
   } else {
-    Log::Error(font.empty() ? "no default font at " + file.string() : "no font '" + std::string(font) + "'");
+    Log::Error("no font '{}'", font);
   }
   _fontIds.emplace(std::string(font), id);
   return id;
@@ -187,7 +189,7 @@ TTF_Font* TextRenderer::OpenFont(int fontId, int pixelSize) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* font = stream != nullptr ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;  // closes the stream
   if (font == nullptr) {
-    if (!_fontFailed[index]) Log::Error("cannot read font " + _fontFiles[index].string() + ": " + TTF_GetError());
+    if (!_fontFailed[index]) Log::Error("cannot read font {}: {}", _fontFiles[index].string(), TTF_GetError());
     _fontFailed[index] = true;
   } else if (const int height = TTF_FontHeight(font); height > 0 && height != pixelSize) {
     // Points are not pixels: scale the size so that a line is pixelSize high.
@@ -231,8 +233,7 @@ bool TextRenderer::Render(SDL_Renderer* target, TTF_Font* ttf, std::string_view 
   if (ok) {
     out.texture = SDL_CreateTextureFromSurface(target, block);
     if (out.texture == nullptr) {
-      Log::Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
-                 " text texture: " + SDL_GetError());
+      Log::Error("cannot make a {}x{} text texture: {}", width, height, SDL_GetError());
     } else {
       SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);

@@ -16,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/panels/TBQSettingsBtnToggle.h"
-#include "scenes/panels/TKMSettings.h"
 #include "shell/NLocaleSystem.h"
 #include "shell/NTaskQueue.h"
 #include "shell/ToluSceneLoader.h"
@@ -122,7 +121,7 @@ void TKMParentsCorner::AnswerConsent(bool accept) {
 void TKMParentsCorner::ChooseLang(const std::string& lang) {
   Play(SfxTap);
   if (_locale == nullptr || !_locale->ChooseLang(lang)) {
-    platform::Log::Warn("TKMParentsCorner: the language '" + lang + "' cannot be chosen");
+    platform::Log::Warn("TKMParentsCorner: the language '{}' cannot be chosen", lang);
     return;
   }
   Refresh();
@@ -137,7 +136,7 @@ void TKMParentsCorner::ResetGame() {
     return;
   }
   _notif->ShowYesNo(
-      LocaleText(TKMSettings::ResetQuestionKey, TKMSettings::ResetQuestionText),
+      LocaleText(ResetQuestionKey, ResetQuestionText),
       [this] {
         if (_sys != nullptr) _sys->ResetGame();
         RestartScene();

@@ -45,6 +45,9 @@ class TKMParentsCorner : public platform::Component {
   static constexpr const char* SfxTap = "tap";
   // Seconds the reset question's box takes to go after a no.
   static constexpr float NotifHideDuration = 0.1F;
+  // The reset question's locale key, and its text when the locale lacks it.
+  static constexpr const char* ResetQuestionKey = "reset_game_question";
+  static constexpr const char* ResetQuestionText = "ARE YOU SURE TO RESET GAME AND START OVER?";
   // A choice button's tint: chosen, and not chosen.
   static constexpr float ChosenAlpha = 1.0F;
   static constexpr float UnchosenAlpha = 0.45F;

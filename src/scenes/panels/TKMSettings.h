@@ -47,12 +47,6 @@ class TKMSettings : public platform::Component {
   // World units between the panel's place and the curve's control point: below it on the way in,
   // above it on the way out, so the panel bounces into its place and dips before it leaves.
   static constexpr float Bounce = 2.0F;
-  // Seconds the question box takes to go when the player answers no.
-  static constexpr float NotifHideDuration = 0.1F;
-  // The reset question's locale key, and its text when the locale lacks it (asked in the parents'
-  // corner).
-  static constexpr const char* ResetQuestionKey = "reset_game_question";
-  static constexpr const char* ResetQuestionText = "ARE YOU SURE TO RESET GAME AND START OVER?";
 
   // Scene data: the full-screen backdrop (its colour's alpha fades with the panel), the panel, and
   // the two switches.

@@ -90,7 +90,7 @@ void TKMStore::GiveReward() {
 
 void TKMStore::ShowAlert(const std::string& text) {
   if (alert == nullptr) {
-    platform::Log::Warn("TKMStore: no alert line to say: " + text);
+    platform::Log::Warn("TKMStore: no alert line to say: {}", text);
     return;
   }
   alert->SetText(text).Show();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Screen.h"
 #include "platform/particles/ParticleSystem.h"
@@ -265,6 +266,12 @@ TEST_F(FingerTest, PulsingForeverUntilResetWhichStopsEverythingAtScaleOne) {
   EXPECT_FALSE(finger->IsCircling());
   EXPECT_FALSE(Shown());
   EXPECT_EQ(finger->As<ToluHudTutorFinger>(), finger);
+  // Seen as what it is not: nullptr, reported (where reports are built in) unless the caller allows it.
+  platform::LogCapture log;
+  EXPECT_EQ(finger->As<ToluBtnBase>(false), nullptr);
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(finger->As<ToluBtnBase>(), nullptr);
+  EXPECT_EQ(log.Contains("the tutorial finger is no tolu::ToluBtnBase"), nuvo::kExpectationsReported);
 }
 
 TEST_F(WidgetsTest, TheTweenPanelRisesAndSinksAndIgnoresCallsWhileItMoves) {
