@@ -1,5 +1,5 @@
-// The frame cost of fetching a promotion picture: a 4096 x 4096 PNG (the largest the limits accept)
-// served on the loopback and fetched through the promotion system's pictures (downloaded, decoded,
+// The frame cost of fetching a promotion picture: a 4096 x 4096 PNG (the largest the limits accept),
+// and a PNG near the pictures' byte limit, served on the loopback and fetched through the promotion system's pictures (downloaded, decoded,
 // scaled and cached) while the caller updates once a frame, then drawn once at the size the
 // more-games icon shows it (176 x 176) by SDL's software renderer, as a headless game draws. Counters: longest_update_ms, the longest single Update; first_draw_ms, the
 // frame that uploads and draws the picture it handed over; longest_frame_ms, the larger of the two,
@@ -37,13 +37,32 @@ std::string LargePng() {
   return std::string(bytes.begin(), bytes.end());
 }
 
+// The largest body the pictures' limit takes: 2048 x 2048 pixels of noise, which PNG cannot shrink
+// (about 12.6 MB), so the frame thread's share of moving the bytes shows.
+std::string NoisyPng() {
+  const platform::TexturePtr image = platform::Texture::Create(2048, 2048, {0, 0, 0, 255});
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<std::uint8_t>(seed >> 24);
+  };
+  for (int y = 0; y < 2048; ++y)
+    for (int x = 0; x < 2048; ++x) image->SetPixel(x, y, {next(), next(), next(), 255});
+  std::string error;
+  const std::vector<std::uint8_t> bytes = image->EncodePng(&error);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// state.range(0): 0 the drawing, 1 the noise.
 void BM_FetchLargePicture(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("lk-bench-download-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   platform::DataFolder::SetOverride(folder);
   lktest::LoopbackServer server;
-  static const std::string png = LargePng();
+  static const std::string drawing = LargePng();
+  static const std::string noise = NoisyPng();
+  const std::string& png = state.range(0) == 0 ? drawing : noise;
   server.Route("/big.png", {lktest::LoopbackServer::Reply{200, png, ""}});
   platform::HttpOptions options = tolu::ToluPromoPictures::DefaultHttpOptions();
   options.maxBodyBytes = std::max<std::size_t>(options.maxBodyBytes, png.size() + 1);
@@ -97,6 +116,6 @@ void BM_FetchLargePicture(benchmark::State& state) {
   platform::DataFolder::SetOverride({});
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_FetchLargePicture)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FetchLargePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

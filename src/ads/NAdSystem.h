@@ -6,10 +6,12 @@
 
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ads/AdPool.h"
 #include "ads/IAdSystem.h"
+#include "core/Expect.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 
@@ -39,12 +41,13 @@ class NAdSystem : public platform::Component, public IAdSystem {
   // The type's pool has a loaded unit; false for a type without a pool (OpenAd).
   bool IsAvailable(AdType type) const override;
 
-  // The first provider that is a T; nullptr when none (assertIfNull states that one is expected).
+  // The first provider that is a T; nullptr when none. assertIfNull states that one is expected: a miss
+  // is then reported (ReportBrokenExpectation).
   template <class T>
   T* GetProvider(bool assertIfNull = true) const {
-    (void)assertIfNull;
     for (NAdsProviderBase* p : _adsProviders)
       if (auto* t = dynamic_cast<T*>(p)) return t;
+    if (assertIfNull) ReportBrokenExpectation("the ad system has no provider " + TypeName(typeid(T)));
     return nullptr;
   }
   const std::vector<NAdsProviderBase*>& Providers() const { return _adsProviders; }

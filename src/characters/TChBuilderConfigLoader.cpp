@@ -8,6 +8,7 @@
 
 #include "input_ui/ColorExt.h"
 #include "platform/base/Log.h"
+#include "platform/base/Services.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/resources/Resources.h"
 
@@ -110,8 +111,13 @@ void TChBuilderConfigLoader::Register() {
 }
 
 std::shared_ptr<const TChBuilderConfig> TChBuilderConfigLoader::Load(std::string_view path) {
-  static const bool registered = (Register(), true);
-  (void)registered;
+  struct LoaderRegistered {
+    bool done = false;  // once per run's resource registry
+  };
+  if (bool& done = platform::Services::Current().Get<LoaderRegistered>().done; !done) {
+    Register();
+    done = true;
+  }
   std::shared_ptr<const TChBuilderConfig> config = platform::Resources::Load<TChBuilderConfig>(path);
   if (!config && platform::Resources::Find<TChBuilderConfig>(path).empty())
     platform::Log::Error("The character configuration {} is missing", path);

@@ -24,7 +24,10 @@ class NObservable {
   explicit NObservable(T v) : Value(std::move(v)) {}
 
   // Adds a subscriber at the end of the list without calling it; the result is its handle.
-  platform::Connection Subscribe(Callback callback) { return _observers.Add(std::move(callback)); }
+  [[nodiscard]] platform::Connection Subscribe(Callback callback) { return _observers.Add(std::move(callback)); }
+  // Adds a subscriber that stays as long as this value (see Event::AddForever): only for one that
+  // cannot outlive what it captures, such as the owner of this value.
+  void SubscribeForever(Callback callback) { _observers.AddForever(std::move(callback)); }
   // Removes the subscriber that handle names (harmless when it is already gone).
   void Unsubscribe(platform::Connection& handle) { _observers.Remove(handle); }
 

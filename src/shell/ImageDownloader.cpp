@@ -174,7 +174,7 @@ void ImageDownloader::Fetch(const std::string& url, const std::string& filename,
   const std::filesystem::path local = LocalPath(url, filename);
   Downloading = true;
   const bool png = IsPngName(filename);
-  _client.Get(url, [this, url, png, local, result = std::move(result)](const platform::HttpResponse& http) {
+  _client.Get(url, [this, url, png, local, result = std::move(result)](platform::HttpResponse& http) {
     Finish(http, url, png, local, result);
   });
 }
@@ -227,7 +227,7 @@ void ImageDownloader::HandOver(Job& job) {
   if (job.result) job.result(response);
 }
 
-void ImageDownloader::Finish(const platform::HttpResponse& http, const std::string& url, bool png,
+void ImageDownloader::Finish(platform::HttpResponse& http, const std::string& url, bool png,
                              const std::filesystem::path& local, Result result) {
   DownloadResponse<Image> response = ResponseOf<Image>(http);
   if (response.IsError) {
@@ -243,10 +243,12 @@ void ImageDownloader::Finish(const platform::HttpResponse& http, const std::stri
   job.http.errorText = http.errorText;
   job.http.finalUrl = http.finalUrl;
   // Decoding, encoding and the cache write go to a worker; the answer's bytes go with it.
-  job.work = StartWork([body = http.body, png, local, limits = _limits, shown = _shown] {
+  job.work = StartWork([body = std::move(http.body), png, local, limits = _limits, shown = _shown]() mutable {
     const SdlThreadState sdlState;
     Worked worked;
     worked.image = image_download_detail::Decode(body, limits, shown, &worked.error);
+    // The bytes go here, not with the finished job on the frame's thread (megabytes to give back).
+    std::vector<std::uint8_t>().swap(body);
     if (!worked.image) return worked;
     // The picture is good; a cache that cannot be written only costs a download next time.
     std::string error;

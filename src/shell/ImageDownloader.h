@@ -77,7 +77,8 @@ class ImageDownloader {
     platform::HttpResponse http;  // for a fetch: the answer, for its code and error text
   };
   void Fetch(const std::string& url, const std::string& filename, Result result);
-  void Finish(const platform::HttpResponse& http, const std::string& url, bool png,
+  // Hands the answer's body to a worker (moved, not copied).
+  void Finish(platform::HttpResponse& http, const std::string& url, bool png,
               const std::filesystem::path& local, Result result);
   void HandOver(Job& job);
 

@@ -10,7 +10,7 @@ void ToluResponsiveText::Init(int value) {
   Text = Owner().GetComponent<platform::TextLabel>();
   Show(value);
   _controller.emplace(value, duration, delay);
-  _controller->CurrentValue.Subscribe([this](const int& v) { Show(v); });
+  _controller->CurrentValue.SubscribeForever([this](const int& v) { Show(v); });
   _controller->Set(value);
 }
 

@@ -5,6 +5,8 @@
 #include "ads/AdSystemFixture.h"
 #include "ads/NAdMobBanner.h"
 #include "ads/NAdMobManager.h"
+#include "ads/NAdsProviderBase.h"
+#include "core/Expect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/app/AppEvents.h"
 #include "platform/ads/HouseAdView.h"
@@ -41,6 +43,18 @@ TEST_F(TBQAdSystemTest, NothingIsShownAtLaunch) {
   auto* banner = ads->GetProvider<nuvo::NAdMobManager>()->GetAdByType(AdType::Banner);
   ASSERT_NE(banner, nullptr);
   EXPECT_FALSE(dynamic_cast<nuvo::NAdMobBanner*>(banner)->View()->IsVisible()) << "the banner stays hidden";
+}
+
+// A provider kind the system is never given.
+struct AbsentProvider : nuvo::NAdsProviderBase {};
+
+TEST_F(TBQAdSystemTest, AMissingProviderIsReportedOnlyWhereOneIsExpected) {
+  Start();
+  LogCapture log;
+  EXPECT_EQ(ads->GetProvider<AbsentProvider>(false), nullptr);
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(ads->GetProvider<AbsentProvider>(), nullptr);
+  EXPECT_EQ(log.Contains("the ad system has no provider"), nuvo::kExpectationsReported);
 }
 
 TEST_F(TBQAdSystemTest, InterstitialAfterARoundThenAWaitForTheNextOne) {

@@ -123,7 +123,7 @@ TEST_F(BuilderPartRowTest, OpeningAPartWithoutColoursIsIgnored) {
   auto& row = Row();
   TChBuilderUIPartBtn& eyes = *row.Items()[1];
   int notices = 0;
-  eyes.IsExpanded.Subscribe([&](bool) { ++notices; });
+  eyes.IsExpanded.SubscribeForever([&](bool) { ++notices; });
   eyes.Expand(true);
   Run(0.2F);
   EXPECT_EQ(notices, 0);

@@ -18,8 +18,8 @@ namespace {
 TEST(NObservable, NextNotifiesEveryTimeInSubscriptionOrder) {
   NObservable<bool> paused(false);
   std::vector<std::string> calls;
-  paused.Subscribe([&](bool v) { calls.push_back(std::string("a") + (v ? "1" : "0")); });
-  paused.Subscribe([&](bool v) { calls.push_back(std::string("b") + (v ? "1" : "0")); });
+  paused.SubscribeForever([&](bool v) { calls.push_back(std::string("a") + (v ? "1" : "0")); });
+  paused.SubscribeForever([&](bool v) { calls.push_back(std::string("b") + (v ? "1" : "0")); });
   EXPECT_TRUE(calls.empty());  // subscribing calls nobody
 
   paused.Next(false);  // the value it already holds
@@ -31,7 +31,7 @@ TEST(NObservable, NextNotifiesEveryTimeInSubscriptionOrder) {
 TEST(NObservable, ValueIsSilentAndBroadcastSendsIt) {
   NObservable<int> n(1);
   std::vector<int> seen;
-  n.Subscribe([&](int v) { seen.push_back(v); });
+  n.SubscribeForever([&](int v) { seen.push_back(v); });
   n.Value = 5;
   EXPECT_TRUE(seen.empty());
   n.Broadcast();
@@ -43,7 +43,7 @@ TEST(NObservable, UnsubscribeAndClear) {
   int a = 0;
   int b = 0;
   platform::Connection ca = n.Subscribe([&](int) { ++a; });
-  n.Subscribe([&](int) { ++b; });
+  n.SubscribeForever([&](int) { ++b; });
   n.Unsubscribe(ca);
   n.Unsubscribe(ca);  // twice is harmless
   n.Next(1);
@@ -58,10 +58,10 @@ TEST(NObservable, UnsubscribeAndClear) {
 TEST(NObservable, SubscribersSeeTheValuePassedEvenWhenAnEarlierOneCallsNextAgain) {
   NObservable<int> n;
   std::vector<int> seen;
-  n.Subscribe([&](int v) {
+  n.SubscribeForever([&](int v) {
     if (v == 1) n.Next(2);
   });
-  n.Subscribe([&](int v) { seen.push_back(v); });
+  n.SubscribeForever([&](int v) { seen.push_back(v); });
   n.Next(1);
   EXPECT_EQ(seen, (std::vector<int>{2, 1}));
   EXPECT_EQ(n.Value, 2);
@@ -89,7 +89,7 @@ class NConditionalTest : public ::testing::Test {
   void SetUp() override {
     cond.OnChange.AddForever([this] { ++changes; });
     for (std::size_t i = 0; i < cond.Values.size(); ++i)
-      cond.Values[i].Subscribe([this, i](int v) { nexts.push_back(std::to_string(i) + "=" + std::to_string(v)); });
+      cond.Values[i].SubscribeForever([this, i](int v) { nexts.push_back(std::to_string(i) + "=" + std::to_string(v)); });
   }
 };
 

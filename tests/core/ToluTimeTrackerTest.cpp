@@ -37,7 +37,7 @@ class TimeTrackerTest : public ::testing::Test {
   std::optional<ToluTimeTracker> tracker;
   ToluTimeTracker& Make(Options options) {
     tracker.emplace(std::move(options));
-    tracker->Progress.Subscribe([this](const ProgressEv& ev) {
+    tracker->Progress.SubscribeForever([this](const ProgressEv& ev) {
       log.push_back("p" + std::to_string(ev.Duration) + "/" + std::to_string(static_cast<int>(ev.Percentage * 100.0F)));
     });
     tracker->OnChangeStep.AddForever([this](int idx) { log.push_back("step" + std::to_string(idx)); });
@@ -53,7 +53,7 @@ TEST_F(TimeTrackerTest, SingleStepCountsDownAndEndsOnTheTickThatReachesIt) {
   EXPECT_EQ(t.RemainingTime(), 60);
   std::vector<int> remaining;
   std::vector<int> durations;
-  t.Progress.Subscribe([&](const ProgressEv& ev) {
+  t.Progress.SubscribeForever([&](const ProgressEv& ev) {
     remaining.push_back(t.RemainingTime());
     if (durations.empty() || durations.back() != ev.Duration) durations.push_back(ev.Duration);
   });

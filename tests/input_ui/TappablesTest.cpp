@@ -177,7 +177,7 @@ class DraggableTest : public lktest::PointerFixture {
     platform::SpriteRenderer& r = WorldSprite("Token", 0, 0);
     drag = &r.Owner().AddComponent<NDraggable>().InitDraggable(camera);
     drag->offset = {0.5F, -1};
-    drag->IsFocus.Subscribe([this](const bool& f) { journal.push_back(f ? "focus" : "unfocus"); });
+    drag->IsFocus.SubscribeForever([this](const bool& f) { journal.push_back(f ? "focus" : "unfocus"); });
     drag->OnDragStart.AddForever([this](const PointerEventData&) { journal.push_back("drag-start"); });
     drag->OnDragging.AddForever([this](Vec2 p) {
       positions.push_back(p);

@@ -66,7 +66,7 @@ TEST_P(JsonDownloaderCases, EndsOnceWithTheRightResponseAndNeverHoldsAFrame) {
 
   std::vector<DownloadResponse<ToluServerModel>> results;
   std::vector<bool> downloading;
-  downloader.Downloading.Subscribe([&](const bool& v) { downloading.push_back(v); });
+  downloader.Downloading.SubscribeForever([&](const bool& v) { downloading.push_back(v); });
   downloader.Download(UrlOf(server, refusing, c.path), [&](const DownloadResponse<ToluServerModel>& r) {
     results.push_back(r);
     EXPECT_TRUE(downloader.Downloading.Value) << "cleared only after the result was handed over";
@@ -136,7 +136,7 @@ TEST(JsonDownloader, AResultMayStartTheNextDownloadAndDownloadingStaysOn) {
   JsonDownloader<ToluServerModel> downloader(lktest::TightOptions());
   int done = 0;
   std::vector<bool> downloading;
-  downloader.Downloading.Subscribe([&](const bool& v) { downloading.push_back(v); });
+  downloader.Downloading.SubscribeForever([&](const bool& v) { downloading.push_back(v); });
   std::function<void(const DownloadResponse<ToluServerModel>&)> again = [&](const auto&) {
     if (++done < 2) downloader.Download(server.Url("/missing"), again);
   };

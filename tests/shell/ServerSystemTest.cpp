@@ -41,7 +41,7 @@ class ServerSystemTest : public testing::Test {
     _m.LoadSceneNow("A");
     system = nuvo::NEngine::Instance()->GetSystem<ToluServerSystem>();
     ASSERT_NE(system, nullptr);
-    system->Model.Subscribe([this](const ToluServerModel& m) { published.push_back(m); });
+    system->Model.SubscribeForever([this](const ToluServerModel& m) { published.push_back(m); });
   }
   // One frame of the game, then a short real pause for the network.
   void Frame() {

@@ -151,8 +151,8 @@ TEST(Interpolation, CallbacksFireInAFixedOrder) {
   InterpolationFloat tween(Timing(1.0F, 0.5F), 0.0F, 1.0F, true);
   std::vector<std::string> journal;
   tween.OnStart.AddForever([&] { journal.push_back("start"); });
-  tween.Time.Subscribe([&](const float&) { journal.push_back("time"); });
-  tween.Percent.Subscribe([&](const int&) { journal.push_back("percent"); });
+  tween.Time.SubscribeForever([&](const float&) { journal.push_back("time"); });
+  tween.Percent.SubscribeForever([&](const int&) { journal.push_back("percent"); });
   tween.OnLerp.AddForever([&](float) { journal.push_back("lerp"); });
   tween.OnDone.AddForever([&] { journal.push_back("done"); });
   tween.Run(0.6F);  // delay ends
@@ -265,7 +265,7 @@ TEST(Interpolation, AListenerMayDestroyOrReplaceTheCallingTween) {
   EXPECT_EQ(field, nullptr);
 
   field = std::make_unique<InterpolationFloat>(0.0F, 1.0F, 1.0F, 0.0F);
-  field->Time.Subscribe([&](const float&) { field.reset(); });  // dropped inside the step itself
+  field->Time.SubscribeForever([&](const float&) { field.reset(); });  // dropped inside the step itself
   EXPECT_FALSE(field->Run(0.4F));
   EXPECT_EQ(field, nullptr);
 

@@ -199,7 +199,7 @@ TEST_F(ToluSceneTest, ResponsiveTextWaitsItsDelayAndNeedsInitAndALabel) {
 TEST(ToluResponsiveNumber, PublishesEveryStepAndSaturatesAtTheIntRange) {
   ToluResponsiveNumber number(10, 1.0F);
   std::vector<int> published;
-  number.CurrentValue.Subscribe([&](const int& v) { published.push_back(v); });
+  number.CurrentValue.SubscribeForever([&](const int& v) { published.push_back(v); });
   number.Add(4);
   for (int i = 0; i < 6; ++i) number.Update(0.25F);
   EXPECT_EQ(published, (std::vector<int>{11, 12, 13, 14, 14}));  // the end value twice, then done

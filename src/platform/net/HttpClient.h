@@ -34,6 +34,9 @@ struct HttpOptions {
   long totalTimeoutMs = 30'000;
   /// Largest body accepted, in bytes after content decoding; a larger one is aborted while it arrives.
   std::size_t maxBodyBytes = 8u * 1024u * 1024u;
+  /// Bytes of one request's body taken from the network in one Poll; the rest waits for the next
+  /// Poll, so a large body arriving at once never holds up the frame that polls (desktop transport).
+  std::size_t maxBytesPerPoll = 1024u * 1024u;
   /// Sent as the User-Agent header; empty sends none.
   std::string userAgent = "LittleKitchen";
 };
@@ -72,7 +75,8 @@ struct HttpResponse {
 class HttpClient {
  public:
   using RequestId = std::uint64_t;
-  using Completion = std::function<void(const HttpResponse&)>;
+  // The response is the completion's own: it may take the body out (a large picture is not copied).
+  using Completion = std::function<void(HttpResponse&)>;
 
   explicit HttpClient(HttpOptions options = {});
   /// Drops every pending request without calling its completion.

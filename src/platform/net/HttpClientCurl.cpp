@@ -17,10 +17,15 @@ struct HttpClient::Transfer {
   Completion onDone;
   std::vector<std::uint8_t> body;
   std::size_t maxBodyBytes = 0;
+  std::size_t maxBytesPerPoll = 0;
+  std::size_t takenThisPoll = 0;  // body bytes taken since the Poll began
+  bool paused = false;            // waits for the next Poll to take more
   bool tooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
-  // Counts while receiving: returning short of the offered size makes curl abort the transfer.
+  // Counts while receiving: returning short of the offered size makes curl abort the transfer. Once
+  // a Poll has taken maxBytesPerPoll, the transfer pauses (curl keeps the offered bytes and offers
+  // them again when it goes on).
   static std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
@@ -29,7 +34,20 @@ struct HttpClient::Transfer {
       self->tooLarge = true;
       return 0;
     }
+    if (self->maxBytesPerPoll > 0 && self->takenThisPoll >= self->maxBytesPerPoll) {
+      self->paused = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+    if (self->body.empty()) {
+      // The whole announced length at once (within the limit), so a large body is never copied
+      // again as it grows.
+      curl_off_t announced = -1;
+      curl_easy_getinfo(self->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+      if (announced > 0)
+        self->body.reserve(std::min(static_cast<std::size_t>(announced), self->maxBodyBytes));
+    }
     self->body.insert(self->body.end(), data, data + bytes);
+    self->takenThisPoll += bytes;
     return bytes;
   }
 };
@@ -154,6 +172,7 @@ bool HttpClient::StartTransfer(RequestId id, const std::string& url, Completion&
   auto transfer = std::make_unique<Transfer>();
   transfer->id = id;
   transfer->maxBodyBytes = _options.maxBodyBytes;
+  transfer->maxBytesPerPoll = _options.maxBytesPerPoll;
   transfer->easy = curl_easy_init();
   if (transfer->easy == nullptr) {
     *why = "could not create a request";
@@ -178,6 +197,15 @@ void HttpClient::DropTransfer(Transfer& transfer) {
 void HttpClient::PollTransfers() {
   auto* multi = static_cast<CURLM*>(_transport);
   if (multi == nullptr) return;
+  // A new Poll: each transfer may take its share again; a paused one goes on (curl may hand it what
+  // it kept at once, from inside curl_easy_pause).
+  for (auto& [id, transfer] : _transfers) {
+    transfer->takenThisPoll = 0;
+    if (transfer->paused) {
+      transfer->paused = false;
+      curl_easy_pause(transfer->easy, CURLPAUSE_CONT);
+    }
+  }
   int running = 0;
   curl_multi_perform(multi, &running);
   int left = 0;

@@ -53,6 +53,8 @@ constexpr float kOffGrid = 1.0F / 256.0F;  // pixels: invisible, but no longer a
 constexpr float kTexelNudge = 1.0F / 64.0F;  // texels: far above float error, far below a texel
 
 bool Same(float a, float b) { return std::fabs(a - b) < kSnapTolerance; }
+constexpr SDL_Color kUntinted{255, 255, 255, 255};
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 float Round(float v) { return std::floor(v + 0.5F); }
 
 // SDL 2.26's software renderer blits an upright quad from a source rectangle of whole texels that it
@@ -237,6 +239,7 @@ void RenderContext::DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPo
     return;
   }
   std::array<SDL_FPoint, 4> tex = uvs;
+  std::array<SDL_Color, 4> tint = colors;
   int texW = 0;
   int texH = 0;
   if (upright && _software && texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) == 0) {
@@ -262,20 +265,26 @@ void RenderContext::DrawPixelQuad(SDL_Texture* texture, const std::array<SDL_FPo
     // of a screen's order of size.
     const bool fits = static_cast<std::int64_t>(width) * height <=
                       kScaledCopyMaxScreens * static_cast<std::int64_t>(_targetSize.x) * _targetSize.y;
-    if (alongX && alongY && fits && (from.w != width || from.h != height)) {
-      if (SDL_Texture* copy = ScaledCopyOf(texture, from, width, height)) {
+    // One tint over the whole quad can go into the copy as well (the quad is then drawn untinted).
+    const bool oneTint = SameColor(colors[0], colors[1]) && SameColor(colors[0], colors[2]) &&
+                         SameColor(colors[0], colors[3]);
+    const bool tinted = oneTint && !SameColor(colors[0], kUntinted);
+    if (alongX && alongY && fits && (oneTint || (from.w == width && from.h == height)) &&
+        (from.w != width || from.h != height || tinted)) {
+      if (SDL_Texture* copy = ScaledCopyOf(texture, from, width, height, oneTint ? colors[0] : kUntinted)) {
         texture = copy;
         tex[order[0]] = {OnTexelEdge(0.0F, width), OnTexelEdge(0.0F, height)};
         tex[order[1]] = {OnTexelEdge(0.0F, width), 1.0F};
         tex[order[2]] = {1.0F, 1.0F};
         tex[order[3]] = {1.0F, OnTexelEdge(0.0F, height)};
+        if (oneTint) tint.fill(kUntinted);
         ++_stats.scaledCopies;
       }
     }
   }
   UseTexture(texture);
   const int base = static_cast<int>(_vertices.size());
-  for (std::size_t i : order) _vertices.push_back({at[i], colors[i], tex[i]});
+  for (std::size_t i : order) _vertices.push_back({at[i], tint[i], tex[i]});
   for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
 }
 
@@ -318,7 +327,8 @@ void RenderContext::Record(SDL_Texture* texture, std::span<const SDL_Vertex> ver
   _recording->push_back({key, SDL_Rect{x0, y0, x1 - x0, y1 - y0}});
 }
 
-SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& from, int width, int height) {
+SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& from, int width, int height,
+                                         SDL_Color tint) {
   if (from.w <= 0 || from.h <= 0 || width <= 0 || height <= 0) return nullptr;
   std::shared_ptr<GpuTexture> source;
   for (const auto& weak : _uploads) {
@@ -330,12 +340,13 @@ SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& f
   if (!source) return nullptr;  // not one of ours (a text line): drawn as it is
   auto same = [&](const ScaledCopy& c) {
     return c.width == width && c.height == height && c.from.x == from.x && c.from.y == from.y && c.from.w == from.w &&
-           c.from.h == from.h && c.sourceVersion == source->version && c.source.lock() == source;
+           c.from.h == from.h && SameColor(c.tint, tint) && c.sourceVersion == source->version &&
+           c.source.lock() == source;
   };
   auto it = std::find_if(_scaled.begin(), _scaled.end(), same);
   if (it == _scaled.end()) {
     // First asked for: remembered, drawn as it is. A picture still changing size is never copied.
-    _scaled.push_back({source, source->version, from, width, height, nullptr, _frame});
+    _scaled.push_back({source, source->version, from, width, height, tint, nullptr, _frame});
     return nullptr;
   }
   const std::uint64_t last = it->lastFrame;
@@ -344,7 +355,7 @@ SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& f
   if (last + 1 < _frame) return nullptr;  // not asked for in the frame before: not yet steady
   if (last == _frame) return nullptr;     // asked for twice in its first frame: still only once running
 
-  // Stretched by the renderer itself, as it would stretch it in the draw, with nothing blended or tinted.
+  // Stretched and tinted by the renderer itself, as it would in the draw, with nothing blended.
   SDL_Texture* copy = SDL_CreateTexture(_target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (copy == nullptr) return nullptr;
   Flush();
@@ -359,8 +370,8 @@ SDL_Texture* RenderContext::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& f
   SDL_GetTextureColorMod(texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(texture, &a);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   const bool made = SDL_SetRenderTarget(_target, copy) == 0 && SDL_RenderCopy(_target, texture, &from, nullptr) == 0;
   SDL_SetRenderTarget(_target, previousTarget);
   SDL_RenderSetClipRect(_target, clip ? &clipRect : nullptr);

@@ -7,9 +7,11 @@
 // (Texture::ReleasePixels), so a picture is held once, by the target, not twice. Pixels here are the target's: origin top-left, y down.
 //
 // SDL's software renderer stretches a scaled picture anew at every draw, several times slower than
-// blitting one of its own size. There, an upright, unflipped picture drawn at the same scaled size in
-// two frames running is drawn from then on from a copy that the renderer itself stretched once (so the
-// same pixels), until it has gone unused for kScaledCopyIdleFrames frames or its texture changes.
+// blitting one of its own size, and blends a tinted one (colour or alpha) through a generic blitter
+// over ten times slower than an untinted one. There, an upright, unflipped picture drawn at the same
+// size and in the same single tint in two frames running is drawn from then on, untinted, from a copy
+// that the renderer itself stretched and tinted once (the same pixels, to within a level of rounding
+// in the tinted blend), until it has gone unused for kScaledCopyIdleFrames frames or its texture changes.
 //
 // Lifetime: destroy the context before its target (it releases its uploads on the target). Moving to
 // another target means the previous one is gone: what was uploaded there is forgotten, not released
@@ -102,7 +104,7 @@ class RenderContext {
     int batches = 0;       // SDL_RenderGeometry calls
     int triangles = 0;     // triangles in them
     int uploads = 0;       // textures uploaded
-    int scaledCopies = 0;  // quads drawn from a copy stretched beforehand
+    int scaledCopies = 0;  // quads drawn from a copy stretched (or tinted) beforehand
   };
   // Frames a stretched copy is kept without being drawn.
   static constexpr std::uint64_t kScaledCopyIdleFrames = 120;
@@ -111,20 +113,22 @@ class RenderContext {
   const Stats& FrameStats() const { return _stats; }
 
  private:
-  // A part of an uploaded texture, stretched to the size it is drawn at (see above).
+  // A part of an uploaded texture, stretched to the size it is drawn at and tinted (see above).
   struct ScaledCopy {
     std::weak_ptr<GpuTexture> source;  // the upload it was made from
     std::uint64_t sourceVersion = 0;   // and that upload's pixels
     SDL_Rect from{};                   // texels of the source
     int width = 0;                     // the drawn size, in pixels
     int height = 0;
+    SDL_Color tint{255, 255, 255, 255};  // colour and alpha multiplied in
     SDL_Texture* copy = nullptr;       // made the second frame running it is asked for
     std::uint64_t lastFrame = 0;
   };
   void ReleaseUploads();
   void UseTexture(SDL_Texture* texture);
-  // The copy of from (texels of texture) stretched to width x height pixels, or nullptr to draw texture itself.
-  SDL_Texture* ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& from, int width, int height);
+  // The copy of from (texels of texture) stretched to width x height pixels and multiplied by tint, or
+  // nullptr to draw texture itself.
+  SDL_Texture* ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& from, int width, int height, SDL_Color tint);
   void DropScaledCopies(bool all);
   // Sums a quad or triangles up into the recording.
   void Record(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "platform/base/Log.h"
 
@@ -18,10 +21,37 @@ std::atomic<std::uint64_t> gNextTextureId{1};
 void SetError(std::string* error, const std::string& text) {
   if (error != nullptr) *error = text;
 }
+
+// The size a PNG file states in its header (the signature, then the IHDR chunk, whose first two
+// fields are the width and the height, big-endian); nothing when the file is no PNG or states a
+// size no picture has.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& path) {
+  constexpr std::size_t kHeader = 24;
+  std::uint8_t bytes[kHeader] = {};
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) return std::nullopt;
+  const std::size_t got = std::fread(bytes, 1, kHeader, in);
+  std::fclose(in);
+  constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (got != kHeader || std::memcmp(bytes, kSignature, sizeof kSignature) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  const auto bigEndian = [&bytes](std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 24U) | (std::uint32_t{bytes[at + 1]} << 16U) |
+           (std::uint32_t{bytes[at + 2]} << 8U) | std::uint32_t{bytes[at + 3]};
+  };
+  constexpr std::uint32_t kMaxSide = 1U << 16U;  // SDL's surfaces and GPU textures stay far below it
+  const std::uint32_t width = bigEndian(16);
+  const std::uint32_t height = bigEndian(20);
+  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+  return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
 }  // namespace
 
 Texture::Texture(SDL_Surface* rgbaSurface)
     : _surface(rgbaSurface), _width(rgbaSurface->w), _height(rgbaSurface->h), _id(gNextTextureId++) {}
+
+Texture::Texture(int width, int height, std::filesystem::path file)
+    : _file(std::move(file)), _width(width), _height(height), _id(gNextTextureId++) {}
 
 Texture::~Texture() { SDL_FreeSurface(_surface); }
 
@@ -45,6 +75,9 @@ TexturePtr Texture::LoadFile(const std::filesystem::path& path, std::string* err
     SetError(error, "no image file at " + path.string());
     return nullptr;
   }
+  // A PNG is decoded when its pixels are first asked for (drawn, read, saved), so loading a scene
+  // costs its files' headers and a run that draws nothing (headless) decodes nothing.
+  if (const auto size = PngSize(path)) return TexturePtr(new Texture(size->first, size->second, path));
   TexturePtr t = FromSurface(IMG_Load(path.string().c_str()), error);
   if (!t && error != nullptr) *error = "cannot read image " + path.string() + ": " + *error;
   if (t) t->_file = path;
@@ -72,7 +105,7 @@ void Texture::EnsurePixels() const {
     rgba = nullptr;
   }
   if (rgba == nullptr) {
-    Log::Error("cannot read image {} again: it changed or went away; its pixels are lost", _file.string());
+    Log::Error("cannot read image {}: it is damaged, changed or went away; it shows transparent", _file.string());
     rgba = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
     if (rgba != nullptr) SDL_FillRect(rgba, nullptr, 0);
   }

@@ -26,6 +26,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   // Reads an image file (PNG, or anything SDL2_image decodes); nullptr and the reason in *error on failure.
+  // A PNG's size comes from its header and its pixels are decoded when first asked for; a file whose
+  // header is good but whose pixels cannot be decoded then shows transparent, with the error logged.
   // Such a texture can give its pixels back once a renderer has its own copy (ReleasePixels) and reads
   // the file again when they are asked for, until its pixels are changed.
   static TexturePtr LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
@@ -84,6 +86,8 @@ class Texture {
 
  private:
   explicit Texture(SDL_Surface* rgbaSurface);
+  // A texture of the file's pixels, read when first asked for.
+  Texture(int width, int height, std::filesystem::path file);
   static TexturePtr FromSurface(SDL_Surface* loaded, std::string* error);
 
   // Reads the file again after ReleasePixels (transparent pixels, logged, should it fail).

@@ -273,7 +273,7 @@ TEST_F(WidgetTest, TheSteppedBarFillsStepByStepAndStopsWhenFull) {
   }
 
   int full = 0;
-  bar.IsFull.Subscribe([&](bool f) { full += f ? 1 : 0; });
+  bar.IsFull.SubscribeForever([&](bool f) { full += f ? 1 : 0; });
   int done = 0;
   bar.AddStep([&] { ++done; });
   EXPECT_EQ(bar.txtIndicator->text, "3/3");

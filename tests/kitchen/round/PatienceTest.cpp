@@ -30,7 +30,7 @@ class PatienceTest : public lktest::OrderFixture {
     bar->Init(round, options);
   }
   void Watch(nuvo::NObservable<bool>& flag, std::vector<bool>& seen) {
-    flag.Subscribe([&seen](const bool& v) { seen.push_back(v); });
+    flag.SubscribeForever([&seen](const bool& v) { seen.push_back(v); });
   }
   // Steps 0.1 s frames until seen's latest notification is true (at most limit seconds); the
   // seconds stepped since the first call.

@@ -43,6 +43,18 @@ SpritePtr TwoTone(int width, int height, Color32 left, Color32 right, float pixe
 
 SpritePtr Plain(int size, Color32 c, float pixelsPerUnit) { return TwoTone(size, size, c, c, pixelsPerUnit); }
 
+// The largest difference of a colour channel between two shots of one size.
+int LargestDifference(const Texture& a, const Texture& b) {
+  int largest = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      const Color32 p = a.GetPixel(x, y);
+      const Color32 q = b.GetPixel(x, y);
+      largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+  return largest;
+}
+
 class RendererTest : public lktest::RenderFixture {
  protected:
   SpriteRenderer& MakeSprite(const char* name, SpritePtr sprite, Vec3 position, Color tint = Color::White()) {
@@ -370,14 +382,7 @@ TEST_F(RendererTest, AScaledPictureDrawnSteadilyComesFromAStretchedCopyWithTheSa
   EXPECT_EQ(context.FrameStats().scaledCopies, 0);  // once is not yet steady
   const auto second = Draw();
   EXPECT_EQ(context.FrameStats().scaledCopies, 1);
-  int largest = 0;
-  for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 400; ++x) {
-      const Color32 a = first->GetPixel(x, y);
-      const Color32 b = second->GetPixel(x, y);
-      largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-  EXPECT_LE(largest, 2);
+  EXPECT_LE(LargestDifference(*first, *second), 2);
 
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 100; ++x) texture->SetPixel(x, y, kBlue);
@@ -387,6 +392,46 @@ TEST_F(RendererTest, AScaledPictureDrawnSteadilyComesFromAStretchedCopyWithTheSa
     sr.GetTransform().SetLocalScale({1.1F + 0.1F * static_cast<float>(frame), 1.0F, 1});
     Draw();
     EXPECT_EQ(context.FrameStats().scaledCopies, 0);
+  }
+}
+
+TEST_F(RendererTest, APictureDrawnSteadilyInOneTintComesFromATintedCopyWithTheSamePixels) {
+  // 100 x 100 texels of changing colour and alpha drawn one texel to one pixel over a grey backdrop.
+  auto texture = Texture::Create(100, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      texture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 200,
+                               static_cast<std::uint8_t>(x * 255 / 99)});
+  struct Case {
+    const char* name;
+    Color tint;
+    bool gradient;  // _Color over _Color2: a tint that differs from corner to corner
+    bool copied;
+  };
+  const Case cases[] = {{"tinted", Color{0.9F, 0.6F, 0.3F, 1}, false, true},
+                        {"tinted and faded", Color{1, 0.8F, 0.9F, 0.5F}, false, true},
+                        {"untinted", Color::White(), false, false},
+                        {"gradient", Color::White(), true, false}};
+  Open(300, 200);
+  MakeCamera(2);  // 50 pixels per unit
+  MakeSprite("Backdrop", Plain(100, Color32{90, 120, 150, 255}, 50), {0, 0, 0});
+  auto& sr = MakeSprite("Sprite", Sprite::Create(texture, platform::Rect{0, 0, 100, 100}, {0.5F, 0.5F}, 50),
+                        {0, 0, 0});
+  sr.sortingOrder = 1;
+  const platform::RenderContext& context = renderer->Context();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sr.color = c.tint;
+    sr.properties.Clear();
+    if (c.gradient) {
+      sr.SetColor("_Color", Color{1, 0.5F, 0.5F, 1});
+      sr.SetColor("_Color2", Color{0.5F, 0.5F, 1, 1});
+    }
+    const auto first = Draw();  // the first frame in this tint is drawn tinted by the blit itself
+    const auto second = Draw();
+    EXPECT_EQ(context.FrameStats().scaledCopies, c.copied ? 1 : 0);
+    // The tinted blend rounds a level or two otherwise than blending the tinted copy does.
+    EXPECT_LE(LargestDifference(*first, *second), 2);
   }
 }
 
@@ -415,11 +460,14 @@ TEST_F(RendererTest, ARetainedFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeDrawS
     whole.push_back(Draw());
   }
 
+  // Pixels further than two levels from the whole frame's. The faded sprite is drawn from its tinted
+  // copy in some frames and tinted by the blit in others (as the frames before it decide), which rounds
+  // a level or two apart; a pixel left stale or drawn over twice is off by far more.
   auto differing = [&](const platform::Texture& shot, int frame) {
     int count = 0;
     for (int y = 0; y < 240; ++y)
       for (int x = 0; x < 320; ++x)
-        if (!(shot.GetPixel(x, y) == whole[static_cast<std::size_t>(frame)]->GetPixel(x, y))) ++count;
+        if (!Near(shot.GetPixel(x, y), whole[static_cast<std::size_t>(frame)]->GetPixel(x, y), 2)) ++count;
     return count;
   };
   renderer->SetRetained(true);

@@ -115,6 +115,34 @@ TEST(HttpClient, RedirectLoopStopsAtTheLimit) {
   EXPECT_EQ(server.Requests(), 4) << "the first request and three redirects, then stop";
 }
 
+TEST(HttpClient, ABodyLargerThanOnePollsShareArrivesWholeOverSeveralPolls) {
+  lktest::LoopbackServer server;
+  std::string body(600 * 1024, '\0');
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + (i * 7919) % 26);
+  server.Route("/large", {{200, body, ""}});
+  HttpOptions options = TestOptions();
+  options.maxBodyBytes = 1024 * 1024;
+  options.maxBytesPerPoll = 64 * 1024;
+  HttpClient client(options);
+  bool done = false;
+  HttpResponse got;
+  int polls = 0;
+  client.Get(server.Url("/large"), [&](const HttpResponse& r) {
+    got = r;
+    done = true;
+  });
+  const auto deadline = Clock::now() + std::chrono::seconds(4);
+  while (!done && Clock::now() < deadline) {
+    client.Poll();
+    ++polls;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(done);
+  EXPECT_EQ(got.error, HttpError::None) << got.errorText;
+  EXPECT_TRUE(std::string(got.body.begin(), got.body.end()) == body) << "every byte, in order";
+  EXPECT_GE(polls, 10) << "600 KB at 64 KB a poll";
+}
+
 TEST(HttpClient, CompletionRunsOnceFromPollNeverFromGet) {
   HttpClient client(TestOptions());
   int calls = 0;

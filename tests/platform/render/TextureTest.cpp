@@ -6,6 +6,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -110,6 +114,36 @@ TEST(TextureTest, AFilesPixelsGivenBackAreReadAgainWhenAskedForUntilChanged) {
   std::filesystem::remove(path);
   EXPECT_EQ(gone->GetPixel(3, 1), (Color32{0, 0, 0, 0})) << "a file gone: transparent, not a crash";
   EXPECT_EQ(gone->Pixels().size(), 4U * 2U * 4U);
+}
+
+TEST(TextureTest, APngIsDecodedWhenItsPixelsAreFirstAskedForAndADamagedOneShowsTransparent) {
+  auto source = Texture::Create(6, 3, Color32{10, 20, 30, 255});
+  const auto path = TempDir() / "lazy.png";
+  std::string error;
+  ASSERT_TRUE(source->SaveFile(path, &error)) << error;
+  auto t = Texture::LoadFile(path, &error);
+  ASSERT_NE(t, nullptr) << error;
+  EXPECT_EQ(t->Width(), 6);
+  EXPECT_EQ(t->Height(), 3);
+  EXPECT_FALSE(t->HasPixels()) << "the header gives the size; nothing is decoded yet";
+  EXPECT_EQ(t->GetPixel(5, 2), (Color32{10, 20, 30, 255}));
+
+  // The header stays whole, the compressed pixels after it do not.
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(bytes.size(), 40U);
+  bytes.resize(40);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  platform::LogCapture log;
+  auto damaged = Texture::LoadFile(path, &error);
+  ASSERT_NE(damaged, nullptr) << error;
+  EXPECT_EQ(damaged->Width(), 6);
+  EXPECT_EQ(damaged->GetPixel(5, 2), (Color32{0, 0, 0, 0}));
+  ASSERT_EQ(log.Entries().size(), 1U);
+  EXPECT_NE(log.Entries()[0].text.find("lazy.png"), std::string::npos);
 }
 
 TEST(TextureTest, ScaledToFitKeepsTheAspectAndAveragesInsteadOfPickingPixels) {

@@ -119,7 +119,7 @@ class ProgressTest : public WidgetsTest {
     });
     container->InitContainer({{"bun", Picture(200, 100)}, {"cheese", Picture(50, 100)}, {"tomato", nullptr}});
     container->OnItemComplete.AddForever([this](const SpriteModel& m) { completed.push_back(m.id); });
-    container->IsDone.Subscribe([this](const bool& done) { doneCount += done ? 1 : 0; });
+    container->IsDone.SubscribeForever([this](const bool& done) { doneCount += done ? 1 : 0; });
   }
   ToluHudProgress& Item(std::size_t i) { return *container->Items().at(i); }
 
@@ -437,7 +437,7 @@ TEST(MaterialTogglerTest, PublishesItsOwnCopies) {
   EXPECT_EQ(toggler.CurMaterial.Value, nullptr);
   first.SetFloat("_Fill", 0.5F);  // the original changes later
   std::vector<float> seen;
-  toggler.CurMaterial.Subscribe(
+  toggler.CurMaterial.SubscribeForever(
       [&seen](const platform::MaterialPropertyBlock* const& m) { seen.push_back(m->GetFloat("_Fill")); });
   toggler.SetFirst();
   toggler.SetSecond();
