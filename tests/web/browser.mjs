@@ -138,6 +138,12 @@ export async function waitForFrames(page, count = 1, timeout = 60000) {
   await page.waitForFunction((n) => (window.Module?.lkFrames ?? 0) >= n, count, { timeout, polling: 50 });
 }
 
+// Waits until the game's loop has run count frames, drawn or not: a scene that stands still draws and
+// presents nothing, so its drawn frames stop counting.
+export async function waitForTicks(page, count = 1, timeout = 60000) {
+  await page.waitForFunction((n) => (window.Module?.lkTicks ?? 0) >= n, count, { timeout, polling: 50 });
+}
+
 // Performs the game bot's taps as real touches: the page hands them over (window.lkRelayTaps, see
 // WebBackend::RelayTaps) and each becomes a touch event at the button's place. Call before the page
 // loads; returns stop(), which resolves to the number of touches performed.

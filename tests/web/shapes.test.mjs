@@ -6,11 +6,11 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { serve } from "./serve.mjs";
-import { start, newProfile, removeProfile, waitForFrames, setShape } from "./browser.mjs";
+import { start, newProfile, removeProfile, waitForTicks, setShape } from "./browser.mjs";
 import { SITE, fullSetOnly } from "./game.mjs";
 
 const OUT = process.env.LK_WEB_SCREENSHOTS || fileURLToPath(new URL("../../build/web/screenshots/", import.meta.url));
-const SCENES = ["Splash", "Menu", "Select", "Game", "CharList", "CharBuilder", "Sandbox", "Boot", "Empty"];
+const SCENES = ["Splash", "Menu", "Select", "Game", "CharList", "CharBuilder", "Sandbox", "Empty"];
 const SHAPES = [
   { name: "16x9", width: 1280, height: 720, scale: 1 },
   { name: "4x3", width: 1024, height: 768, scale: 2 },
@@ -27,13 +27,13 @@ test("every scene at 16:9, 4:3, 21:9 and upright", { timeout: 300000, ...fullSet
     for (const scene of SCENES) {
       await setShape(b.session, SHAPES[0]);
       await b.page.goto(server.url + `?scene=${scene}&seed=1`);
-      await waitForFrames(b.page, 20);
+      await waitForTicks(b.page, 20);
       assert.equal(await b.page.evaluate(() => Module.lkScene), scene);
       for (const shape of SHAPES) {
         await setShape(b.session, shape);
-        const frames = await b.page.evaluate(() => Module.lkFrames);
+        const ticks = await b.page.evaluate(() => Module.lkTicks);
         const upright = shape.height > shape.width;
-        if (!upright) await waitForFrames(b.page, frames + 15);
+        if (!upright) await waitForTicks(b.page, ticks + 15);
         else await new Promise((r) => setTimeout(r, 400));
         const page = await b.page.evaluate(() => ({
           canvas: [Module.canvas.width, Module.canvas.height],

@@ -74,6 +74,7 @@ void WebBackend::PumpEvents(AppEventSink& sink) {
   const bool first = _sink == nullptr;
   _sink = &sink;
   if (first) Report();  // notices that came before the first frame
+  EM_ASM({ Module.lkTicks = (Module.lkTicks || 0) + 1; });
   SdlBackend::PumpEvents(sink);
 }
 

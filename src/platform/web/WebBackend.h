@@ -21,6 +21,9 @@ class WebBackend : public SdlBackend {
   WebBackend(const WebBackend&) = delete;
   WebBackend& operator=(const WebBackend&) = delete;
 
+  // Runs at the start of every frame of the loop, drawn or not, and counts it on the page
+  // (Module.lkTicks): a scene standing still presents nothing, so tests that wait for time to pass
+  // on one count ticks, not presented frames.
   void PumpEvents(AppEventSink& sink) override;
   // Presents, then counts the frame on the page, where tests and benchmarks read it: Module.lkFrames,
   // Module.lkFirstFrameAt (the page's clock, performance.now(), at the first frame) and
